@@ -1,0 +1,31 @@
+// The game's random generator: a word source scaled to draws below n.
+#pragma once
+
+#include "xoshiro128.h"
+
+#include <cstdint>
+#include <utility>
+
+// TWordSource gives Next() -> uint32_t. It is a template parameter rather than
+// a virtual interface so that tests can script the words while the game's own
+// draws stay inlined.
+template <class TWordSource> class TRandom {
+public:
+  TRandom() = default;
+  explicit TRandom(TWordSource words) : Words(std::move(words)) {}
+
+  void SeedRandom(uint32_t seed) { Words.Seed(seed); }
+
+  // 0 .. n-1 for n >= 1: the upper 32 bits of w * n.
+  int32_t RandomBelow(int32_t n) {
+    const uint64_t product = uint64_t{Words.Next()} * static_cast<uint32_t>(n);
+    return static_cast<int32_t>(product >> 32);
+  }
+
+  TWordSource& Source() { return Words; }
+
+private:
+  TWordSource Words;
+};
+
+using TGameRandom = TRandom<TXoshiro128>;
