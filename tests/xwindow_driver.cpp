@@ -1,0 +1,208 @@
+// Drives the real game in an X server with real input events (xdotool) and checks what
+// a player sees on screenshots. Usage: xwindow_driver GAME SHOT; DISPLAY names the server.
+#include "layout.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace {
+
+int Failures = 0;
+
+void Expect(bool ok, const QString& what) {
+  std::printf("%s: %s\n", ok ? "ok" : "FAILED", qPrintable(what));
+  if (!ok)
+    ++Failures;
+}
+
+QString Run(const QStringList& args) {
+  QProcess p;
+  p.start(QStringLiteral("xdotool"), args);
+  p.waitForFinished(10000);
+  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QImage Grab() {
+  return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+// Polls the screen until `ready` holds or the time runs out; returns the last picture.
+std::optional<QImage> WaitFor(const std::function<bool(const QImage&)>& ready, int ms = 10000) {
+  QElapsedTimer timer;
+  timer.start();
+  do {
+    QImage shot = Grab();
+    if (ready(shot))
+      return shot;
+    QThread::msleep(20);
+  } while (timer.elapsed() < ms);
+  return std::nullopt;
+}
+
+struct TWindow {
+  int X = 0, Y = 0, Width = 0, Height = 0;
+  int MenuHeight() const { return Height - layout::ClientHeight; }
+  QPoint Client(int x, int y) const { return {X + x, Y + MenuHeight() + y}; }
+};
+
+std::optional<TWindow> FindWindow() {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < 15000) {
+    const QString id =
+        Run({"search", "--onlyvisible", "--name", "^Ordalune$"}).split('\n').value(0);
+    if (!id.isEmpty()) {
+      TWindow w;
+      for (const QString& line : Run({"getwindowgeometry", "--shell", id}).split('\n')) {
+        const auto kv = line.split('=');
+        if (kv.size() != 2)
+          continue;
+        const int v = kv[1].toInt();
+        if (kv[0] == "X")
+          w.X = v;
+        else if (kv[0] == "Y")
+          w.Y = v;
+        else if (kv[0] == "WIDTH")
+          w.Width = v;
+        else if (kv[0] == "HEIGHT")
+          w.Height = v;
+      }
+      return w;
+    }
+    QThread::msleep(20);
+  }
+  return std::nullopt;
+}
+
+void Click(QPoint p) {
+  Run({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
+  Run({"click", "1"});
+}
+
+QRgb At(const QImage& img, QPoint p) {
+  return img.pixel(p) & 0xFFFFFF;
+}
+
+// Dark pixels (a digit) in the text band of a cell.
+int DarkPixels(const QImage& img, const TWindow& w, int row, int col) {
+  int dark = 0;
+  for (int y = 10; y < 50; ++y) {
+    for (int x = 5; x < 55; ++x) {
+      const QColor c(img.pixel(w.Client(layout::CellLeft(col) + x, layout::CellTop(row) + y)));
+      if (c.red() < 100 && c.green() < 100 && c.blue() < 100)
+        ++dark;
+    }
+  }
+  return dark;
+}
+
+QPoint Inside(const TWindow& w, int row, int col) {
+  return w.Client(layout::CellLeft(col) + 15, layout::CellTop(row) + 30);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+  QGuiApplication app(argc, argv);
+  if (argc < 3) {
+    std::printf("usage: xwindow_driver GAME SHOT\n");
+    return 2;
+  }
+  QProcess game;
+  QElapsedTimer launch;
+  launch.start();
+  game.start(QString::fromLocal8Bit(argv[1]), {});
+  if (!game.waitForStarted(10000)) {
+    std::printf("FAILED: the game did not start\n");
+    return 1;
+  }
+  const auto window = FindWindow();
+  if (!window) {
+    std::printf("FAILED: no window named Ordalune appeared\n");
+    game.kill();
+    return 1;
+  }
+  const TWindow& w = *window;
+  const QPoint corner = w.Client(layout::CellLeft(0), layout::CellTop(0) + 50);
+  const auto first = WaitFor([&](const QImage& img) { return At(img, corner) == 0x000000; });
+  const qint64 paintedMs = launch.elapsed();
+  Expect(first.has_value(), "the board is painted");
+  if (!first) {
+    game.kill();
+    return 1;
+  }
+  QFile status(QStringLiteral("/proc/%1/status").arg(game.processId()));
+  QString rss;
+  if (status.open(QIODevice::ReadOnly))
+    for (const QString& line : QString::fromLatin1(status.readAll()).split('\n'))
+      if (line.startsWith("VmRSS:"))
+        rss = line.mid(6).trimmed();
+  std::printf("info: first painted window after %lld ms; resident memory %s\n", paintedMs,
+              qPrintable(rss));
+
+  Expect(w.X == layout::WindowLeft && w.Y == layout::WindowTop,
+         QStringLiteral("window at (%1, %2)").arg(w.X).arg(w.Y));
+  Expect(w.Width == layout::ClientWidth && w.MenuHeight() > 10 && w.MenuHeight() < 60,
+         QStringLiteral("client area %1 x %2 below a menu bar of %3")
+             .arg(w.Width)
+             .arg(layout::ClientHeight)
+             .arg(w.MenuHeight()));
+  first->copy(QRect(w.X, w.Y, w.Width, w.Height)).save(QString::fromLocal8Bit(argv[2]));
+
+  // Every cell: black left and top outline, white inside; the board's outer edges.
+  int badCells = 0;
+  for (int r = 0; r < 6; ++r) {
+    for (int c = 0; c < 6; ++c) {
+      const int x = layout::CellLeft(c), y = layout::CellTop(r);
+      const bool ok =
+          At(*first, w.Client(x, y + 50)) == 0 && At(*first, w.Client(x + 15, y)) == 0 &&
+          At(*first, w.Client(x + 59, y + 50)) == 0 && At(*first, w.Client(x + 15, y + 59)) == 0 &&
+          At(*first, Inside(w, r, c)) == 0xFFFFFF && DarkPixels(*first, w, r, c) == 0;
+      badCells += ok ? 0 : 1;
+    }
+  }
+  Expect(badCells == 0,
+         QStringLiteral("36 white, empty cells with black outlines (%1 wrong)").arg(badCells));
+
+  Click(Inside(w, 2, 3));
+  Expect(
+      WaitFor([&](const QImage& img) { return At(img, Inside(w, 2, 3)) == 0xFF0000; }).has_value(),
+      "a clicked cell turns red");
+
+  const QRect four = layout::ButtonPlaces[3].Place;
+  Click(w.Client(four.center().x(), four.center().y()));
+  Expect(WaitFor([&](const QImage& img) { return DarkPixels(img, w, 2, 3) > 20; }).has_value(),
+         "the number button 4 writes a digit into the red cell");
+
+  // Puzzle > New through the menu bar: the board is white and empty again.
+  Click({w.X + 20, w.Y + w.MenuHeight() / 2});
+  QThread::msleep(300);
+  Click({w.X + 30, w.Y + w.MenuHeight() + 14});
+  Expect(WaitFor([&](const QImage& img) {
+           return At(img, Inside(w, 2, 3)) == 0xFFFFFF && DarkPixels(img, w, 2, 3) == 0;
+         }).has_value(),
+         "Puzzle > New from the menu gives a fresh board");
+
+  // Puzzle > Exit ends the program.
+  Click({w.X + 20, w.Y + w.MenuHeight() / 2});
+  QThread::msleep(300);
+  Click({w.X + 30, w.Y + w.MenuHeight() + 14 + 28});
+  const bool ended = game.waitForFinished(5000);
+  Expect(ended && game.exitCode() == 0, "Puzzle > Exit ends the program");
+  if (!ended)
+    game.kill();
+
+  std::printf("%d checks failed\n", Failures);
+  return Failures == 0 ? 0 : 1;
+}

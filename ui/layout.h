@@ -1,0 +1,65 @@
+// The window's fixed layout: places, sizes, texts and fonts, in pixels of the client
+// area as drawn at 120 pixels per inch and applied as they stand.
+#pragma once
+
+#include <QRect>
+
+namespace layout {
+
+inline constexpr int ClientWidth = 1040;
+inline constexpr int ClientHeight = 590;
+inline constexpr int WindowLeft = 314;
+inline constexpr int WindowTop = 8;
+inline constexpr int DesignDpi = 120;
+
+inline constexpr int WindowFontPx = 17;
+inline constexpr int TitleFontPx = 20;
+inline constexpr int CellFontPx = 25;
+inline constexpr int TemplateFontPx = 33;
+
+// Font sizes in points at the design resolution, rounded as the layout was.
+constexpr int PointsFromPixels(int px) {
+  return (px * 72 + DesignDpi / 2) / DesignDpi;
+}
+constexpr int PixelsFromPoints(int pt) {
+  return (pt * DesignDpi + 36) / 72;
+}
+
+// Board cell (row, column): the shape, and the text 10 pixels below its top.
+constexpr int CellLeft(int col) {
+  return 8 + 60 * col;
+}
+constexpr int CellTop(int row) {
+  return 224 + 60 * row;
+}
+inline constexpr int CellSize = 60;
+inline constexpr int CellTextOffset = 10;
+inline constexpr int CellTextHeight = 40;
+
+// Clue marks: boxes 20 wide and 36 high; difference marks are 8 points smaller.
+inline constexpr int MarkWidth = 20;
+inline constexpr int MarkHeight = 36;
+inline constexpr int DifferencePointsLess = 8;
+inline constexpr int MarkCount = 16;
+
+struct TButtonPlace {
+  const char* Name;
+  const char* Text;
+  QRect Place;
+};
+
+// In the order of creation; the tab order is set separately.
+inline const TButtonPlace ButtonPlaces[] = {
+    {"bt1", "1", {400, 419, 31, 31}},         {"bt2", "2", {448, 419, 31, 31}},
+    {"bt3", "3", {496, 419, 31, 31}},         {"bt4", "4", {544, 419, 31, 31}},
+    {"bt5", "5", {592, 419, 31, 31}},         {"bt6", "6", {640, 419, 31, 31}},
+    {"btClear", "Clear", {688, 419, 94, 31}}, {"btClearAll", "Clear all", {939, 419, 94, 31}},
+    {"btDone", "Done", {939, 512, 94, 31}},   {"btShow", "Show", {939, 553, 94, 31}},
+};
+
+inline constexpr QRect TitlePlace{317, 6, 406, 30};
+inline constexpr QRect RulesPlace{8, 51, 1025, 150};
+inline constexpr QRect HelpPlace{400, 224, 633, 176};
+inline constexpr QRect TemplatePlace{400, 544, 81, 40};
+
+} // namespace layout

@@ -1,0 +1,385 @@
+// The game's one window: the board, the play controls, the menus and the boxes.
+#include "ordalune_u1.h"
+
+#include "check.h"
+#include "generator.h"
+#include "layout.h"
+#include "shape.h"
+#include "statictext.h"
+#include "texts.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <chrono>
+
+namespace {
+
+const QColor White(0xFF, 0xFF, 0xFF);
+const QColor Red(0xFF, 0x00, 0x00);
+const QColor Blue(0x00, 0x00, 0xFF);
+const QColor Cream(0xFF, 0xFB, 0xF0);
+const QString Caption = QStringLiteral("Ordalune");
+
+QFont PixelFont(const QFont& base, int px, bool bold) {
+  QFont font = base;
+  font.setPixelSize(px);
+  font.setBold(bold);
+  return font;
+}
+
+QString GridName(const char* prefix, int row, int col) {
+  return QStringLiteral("%1%2%3").arg(QLatin1String(prefix)).arg(row).arg(col);
+}
+
+QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QRect& place,
+                         const QString& text) {
+  auto* memo = new QPlainTextEdit(text, parent);
+  memo->setObjectName(QLatin1String(name));
+  memo->setGeometry(place);
+  memo->setReadOnly(true);
+  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setFocusPolicy(Qt::ClickFocus); // selectable, but not a tab stop
+  QPalette palette = memo->palette();
+  palette.setColor(QPalette::Base, Cream);
+  memo->setPalette(palette);
+  return memo;
+}
+
+uint32_t MillisecondTicks() {
+  using namespace std::chrono;
+  return static_cast<uint32_t>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+} // namespace
+
+TfOrdalune::TfOrdalune(TDesktopServices services, QWidget* parent)
+    : QMainWindow(parent), Services(std::move(services)) {
+  setWindowTitle(Caption);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  BuildMenu();
+  BuildLayout();
+  resize(layout::ClientWidth, layout::ClientHeight + menuBar()->sizeHint().height());
+  move(layout::WindowLeft, layout::WindowTop);
+  FormCreate();
+}
+
+void TfOrdalune::BuildMenu() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("mMenu"));
+  auto item = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QLatin1String(name));
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+  };
+
+  mPuzzle = bar->addMenu(QStringLiteral("Puzzle"));
+  mPuzzle->setObjectName(QStringLiteral("mPuzzle"));
+  mPuzzleNew = item(mPuzzle, "mPuzzleNew", QStringLiteral("New"), [this] { mPuzzleNewClick(); });
+  mPuzzleExit =
+      item(mPuzzle, "mPuzzleExit", QStringLiteral("Exit"), [this] { mPuzzleExitClick(); });
+
+  mOptions = bar->addMenu(QStringLiteral("Options"));
+  mOptions->setObjectName(QStringLiteral("mOptions"));
+  mOptionsSize = mOptions->addMenu(QStringLiteral("Puzzle size"));
+  mOptionsSize->setObjectName(QStringLiteral("mOptionsSize"));
+  static const char* const sizeNames[] = {"mOptionsSize4", "mOptionsSize5", "mOptionsSize6"};
+  for (int32_t size = 4; size <= 6; ++size) {
+    QAction* action = item(mOptionsSize, sizeNames[size - 4], QStringLiteral("%1 x %1").arg(size),
+                           [this, size] { ChooseSize(size); });
+    action->setCheckable(true); // checked from code only; no group
+    action->setChecked(size == 6);
+    mOptionsSizes[static_cast<size_t>(size - 4)] = action;
+  }
+
+  mHelp = bar->addMenu(QStringLiteral("Help"));
+  mHelp->setObjectName(QStringLiteral("mHelp"));
+  mHelpCopyright = item(mHelp, "mHelpCopyright", QStringLiteral("Source and copyright"),
+                        [this] { mHelpCopyrightClick(); });
+  mHelpWebsite = item(mHelp, "mHelpWebsite", QStringLiteral("\"Duzori zid Ozozori\" website"),
+                      [this] { mHelpWebsiteClick(); });
+  mHelp->addSeparator()->setObjectName(QStringLiteral("MenuItem1"));
+  mHelpAbout = item(mHelp, "mHelpAbout", QStringLiteral("About"), [this] { mHelpAboutClick(); });
+}
+
+void TfOrdalune::BuildLayout() {
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  client->setFont(PixelFont(font(), layout::WindowFontPx, false));
+  setCentralWidget(client);
+
+  // Shapes first, so that every other control lies above them.
+  for (int r = 0; r < MaxPuzzleSize; ++r) {
+    for (int c = 0; c < MaxPuzzleSize; ++c) {
+      auto* shape = new TShape(client);
+      shape->setObjectName(GridName("shGrid", r, c));
+      shape->setGeometry(layout::CellLeft(c), layout::CellTop(r), layout::CellSize,
+                         layout::CellSize);
+      CellShapes[r][c] = shape;
+    }
+  }
+  const QFont cellFont = PixelFont(client->font(), layout::CellFontPx, true);
+  for (int r = 0; r < MaxPuzzleSize; ++r) {
+    for (int c = 0; c < MaxPuzzleSize; ++c) {
+      auto* text = new TStaticText(QStringLiteral("1"), client);
+      text->setObjectName(GridName("laGrid", r, c));
+      text->setGeometry(layout::CellLeft(c), layout::CellTop(r) + layout::CellTextOffset,
+                        layout::CellSize, layout::CellTextHeight);
+      text->setFont(cellFont);
+      text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+      connect(text, &TStaticText::clicked, this, [this, r, c] { SelectCell(r, c); });
+      CellLabels[r][c] = text;
+    }
+  }
+
+  StaticText1 = new QLabel(QStringLiteral("Logic game: Ordalune."), client);
+  StaticText1->setObjectName(QStringLiteral("StaticText1"));
+  StaticText1->setGeometry(layout::TitlePlace);
+  StaticText1->setFont(PixelFont(client->font(), layout::TitleFontPx, true));
+  StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+  edRules = MakeMemo(client, "edRules", layout::RulesPlace, texts::Rules());
+  edHelp = MakeMemo(client, "edHelp", layout::HelpPlace, texts::Help());
+
+  for (const layout::TButtonPlace& place : layout::ButtonPlaces) {
+    auto* button = new QPushButton(QLatin1String(place.Text), client);
+    button->setObjectName(QLatin1String(place.Name));
+    button->setGeometry(place.Place);
+  }
+  auto button = [client](const char* name) {
+    return client->findChild<QPushButton*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+  };
+  for (size_t i = 0; i < btNumbers.size(); ++i) {
+    btNumbers[i] = button(layout::ButtonPlaces[i].Name);
+    const QString digit = QString::number(i + 1);
+    connect(btNumbers[i], &QPushButton::clicked, this, [this, digit] { WriteCell(digit); });
+  }
+  btClear = button("btClear");
+  btClearAll = button("btClearAll");
+  btDone = button("btDone");
+  btShow = button("btShow");
+  connect(btClear, &QPushButton::clicked, this, [this] { WriteCell(QString()); });
+  connect(btClearAll, &QPushButton::clicked, this, &TfOrdalune::btClearAllClick);
+  connect(btDone, &QPushButton::clicked, this, &TfOrdalune::btDoneClick);
+  connect(btShow, &QPushButton::clicked, this, &TfOrdalune::btShowClick);
+  btShow->setFocusPolicy(Qt::ClickFocus);
+  QWidget* previous = btDone;
+  for (QWidget* next : {static_cast<QWidget*>(btNumbers[0]), static_cast<QWidget*>(btNumbers[1]),
+                        static_cast<QWidget*>(btNumbers[2]), static_cast<QWidget*>(btNumbers[3]),
+                        static_cast<QWidget*>(btNumbers[4]), static_cast<QWidget*>(btNumbers[5]),
+                        static_cast<QWidget*>(btClear), static_cast<QWidget*>(btClearAll)}) {
+    setTabOrder(previous, next);
+    previous = next;
+  }
+
+  // The style template of the clue marks; never shown.
+  stOperator = new QLabel(QStringLiteral("Font"), client);
+  stOperator->setObjectName(QStringLiteral("stOperator"));
+  stOperator->setGeometry(layout::TemplatePlace);
+  stOperator->setFont(PixelFont(client->font(), layout::TemplateFontPx, true));
+  stOperator->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  stOperator->hide();
+}
+
+void TfOrdalune::FormCreate() {
+  QWidget* client = centralWidget();
+  for (size_t i = 0; i < OperatorLabels.size(); ++i) {
+    auto* mark = new QLabel(client);
+    mark->setObjectName(QStringLiteral("OperatorLabel%1").arg(i));
+    mark->resize(layout::MarkWidth, layout::MarkHeight);
+    mark->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont font = mark->font();
+    font.setBold(true);
+    mark->setFont(font);
+    QPalette palette = mark->palette();
+    palette.setColor(QPalette::WindowText, Blue);
+    mark->setPalette(palette);
+    // A click on a mark goes to the cell text beneath it.
+    mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mark->hide();
+    OperatorLabels[i] = mark;
+  }
+  Random.SeedRandom(MillisecondTicks());
+  NextPuzzleSize = 6;
+  SelRow = -1;
+  SelCol = -1;
+  mPuzzleNew->trigger();
+}
+
+int32_t TfOrdalune::TemplatePoints() const {
+  return layout::PointsFromPixels(stOperator->font().pixelSize());
+}
+
+namespace {
+
+void SetPoints(QLabel* label, int32_t points) {
+  QFont font = label->font();
+  font.setPixelSize(layout::PixelsFromPoints(points));
+  label->setFont(font);
+}
+
+} // namespace
+
+void TfOrdalune::mPuzzleNewClick() {
+  Game.PuzzleSize = NextPuzzleSize;
+  const int32_t n = Game.PuzzleSize;
+  for (int32_t r = 0; r < MaxPuzzleSize; ++r) {
+    for (int32_t c = 0; c < MaxPuzzleSize; ++c) {
+      const bool inPlay = r < n && c < n;
+      CellShapes[r][c]->setVisible(inPlay);
+      CellLabels[r][c]->setVisible(inPlay);
+    }
+  }
+  for (QLabel* mark : OperatorLabels) {
+    mark->hide();
+    SetPoints(mark, TemplatePoints());
+  }
+
+  GeneratePuzzle(Game, Random);
+
+  for (int32_t r = 0; r < n; ++r) {
+    for (int32_t c = 0; c < n; ++c) {
+      CellShapes[r][c]->SetBrushColor(White);
+      CellLabels[r][c]->setText(QString());
+    }
+  }
+  SelRow = -1;
+  SelCol = -1;
+
+  for (size_t q = 0; q < Game.Operators.size(); ++q) {
+    const TOperator& op = Game.Operators[q];
+    QLabel* mark = OperatorLabels[q];
+    const int32_t s1 = Game.Solution[op.Row1][op.Col1];
+    const int32_t s2 = Game.Solution[op.Row2][op.Col2];
+    const bool comparison = op.Symbol == "<" || op.Symbol == ">";
+    int left, top;
+    if (op.Col1 == op.Col2) { // vertical pair
+      left = CellShapes[op.Row1][op.Col1]->x() + 21;
+      top = CellShapes[op.Row2][op.Col2]->y() - 23;
+      if (comparison) {
+        mark->setText(s1 > s2 ? QStringLiteral("\u02C5") : QStringLiteral("\u02C4"));
+      } else {
+        top += 6;
+        SetPoints(mark, TemplatePoints() - layout::DifferencePointsLess);
+        mark->setText(QString::fromStdString(op.Symbol));
+      }
+    } else {
+      top = CellShapes[op.Row1][op.Col1]->y() + 2;
+      left = CellShapes[op.Row2][op.Col2]->x() - 10;
+      if (comparison) {
+        mark->setText(s1 > s2 ? QStringLiteral(">") : QStringLiteral("<"));
+      } else {
+        SetPoints(mark, TemplatePoints() - layout::DifferencePointsLess);
+        top += 10;
+        mark->setText(QString::fromStdString(op.Symbol));
+      }
+    }
+    mark->move(left, top);
+    mark->show();
+  }
+
+  btDone->setEnabled(true);
+  btClearAll->setEnabled(true);
+  btShow->setEnabled(false);
+}
+
+void TfOrdalune::mPuzzleExitClick() {
+  close();
+}
+
+void TfOrdalune::ChooseSize(int32_t size) {
+  for (int32_t s = 4; s <= 6; ++s)
+    mOptionsSizes[static_cast<size_t>(s - 4)]->setChecked(s == size);
+  NextPuzzleSize = size;
+}
+
+void TfOrdalune::mHelpCopyrightClick() {
+  Services.ShowInformation(this, Caption, texts::Credits());
+}
+
+void TfOrdalune::mHelpWebsiteClick() {
+  Services.OpenUrl(QUrl(texts::WebsiteUrl()));
+}
+
+void TfOrdalune::mHelpAboutClick() {
+  Services.ShowInformation(this, QStringLiteral("About \"Ordalune\""), texts::About());
+}
+
+void TfOrdalune::SelectCell(int32_t row, int32_t col) {
+  if (!btDone->isEnabled())
+    return;
+  TShape* shape = CellShapes[row][col];
+  if (shape->BrushColor() == Red) {
+    shape->SetBrushColor(White);
+    SelRow = -1;
+    SelCol = -1;
+    return;
+  }
+  if (SelRow != -1 && SelCol != -1)
+    CellShapes[SelRow][SelCol]->SetBrushColor(White);
+  shape->SetBrushColor(Red);
+  SelRow = row;
+  SelCol = col;
+}
+
+void TfOrdalune::WriteCell(const QString& text) {
+  if (!btDone->isEnabled() || SelRow == -1 || SelCol == -1)
+    return;
+  CellLabels[SelRow][SelCol]->setText(text);
+}
+
+void TfOrdalune::btClearAllClick() {
+  const int32_t n = Game.PuzzleSize;
+  for (int32_t r = 0; r < n; ++r) {
+    for (int32_t c = 0; c < n; ++c) {
+      CellShapes[r][c]->SetBrushColor(White);
+      CellLabels[r][c]->setText(QString());
+    }
+  }
+  SelRow = -1;
+  SelCol = -1;
+}
+
+void TfOrdalune::btDoneClick() {
+  SelRow = -1;
+  SelCol = -1;
+  const int32_t n = Game.PuzzleSize;
+  TGrid entries{};
+  for (int32_t r = 0; r < n; ++r) {
+    for (int32_t c = 0; c < n; ++c) {
+      const QString text = CellLabels[r][c]->text();
+      entries[r][c] = text.isEmpty() ? -1 : text.toInt();
+    }
+  }
+  if (CheckEntries(n, entries, Game.Operators)) {
+    Services.ShowInformation(this, Caption,
+                             QStringLiteral("You have successfully solved this Ordalune puzzle!"));
+  } else {
+    Services.ShowInformation(
+        this, Caption,
+        QStringLiteral("Sorry. Your numbers are no valid solution of this Ordalune puzzle !"));
+    btShow->setEnabled(true);
+  }
+  btDone->setEnabled(false);
+  btClearAll->setEnabled(false);
+}
+
+void TfOrdalune::btShowClick() {
+  const int32_t n = Game.PuzzleSize;
+  for (int32_t r = 0; r < n; ++r) {
+    for (int32_t c = 0; c < n; ++c) {
+      CellShapes[r][c]->SetBrushColor(White);
+      CellLabels[r][c]->setText(QString::fromStdString(RevealText(Game, r, c)));
+    }
+  }
+  btShow->setEnabled(false);
+}

@@ -1,0 +1,85 @@
+// The game's one window: the board, the play controls, the menus and the boxes.
+#pragma once
+
+#include "desktopservices.h"
+#include "puzzle.h"
+#include "random.h"
+
+#include <QMainWindow>
+#include <array>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class TShape;
+class TStaticText;
+
+class TfOrdalune : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit TfOrdalune(TDesktopServices services = TDesktopServices::System(),
+                      QWidget* parent = nullptr);
+
+  // Read-only views of the game state, for tests and tools.
+  const TPuzzle& Puzzle() const { return Game; }
+  int32_t NextSize() const { return NextPuzzleSize; }
+  int32_t SelectedRow() const { return SelRow; }
+  int32_t SelectedCol() const { return SelCol; }
+
+private:
+  void BuildLayout();
+  void BuildMenu();
+  void FormCreate();
+
+  void mPuzzleNewClick();
+  void mPuzzleExitClick();
+  void ChooseSize(int32_t size); // the three Options > Puzzle size entries
+  void mHelpCopyrightClick();
+  void mHelpWebsiteClick();
+  void mHelpAboutClick();
+
+  void SelectCell(int32_t row, int32_t col); // the 36 cell texts
+  void WriteCell(const QString& text);       // the number buttons and Clear
+  void btClearAllClick();
+  void btDoneClick();
+  void btShowClick();
+
+  int32_t TemplatePoints() const;
+
+  TDesktopServices Services;
+
+  // Game state.
+  int32_t NextPuzzleSize = 0;
+  int32_t SelRow = 0;
+  int32_t SelCol = 0;
+  TPuzzle Game;
+  TGameRandom Random;
+
+  // Controls; the window owns them all through Qt's parent links.
+  QMenu* mPuzzle = nullptr;
+  QAction* mPuzzleNew = nullptr;
+  QAction* mPuzzleExit = nullptr;
+  QMenu* mOptions = nullptr;
+  QMenu* mOptionsSize = nullptr;
+  std::array<QAction*, 3> mOptionsSizes{}; // "4 x 4", "5 x 5", "6 x 6"
+  QMenu* mHelp = nullptr;
+  QAction* mHelpCopyright = nullptr;
+  QAction* mHelpWebsite = nullptr;
+  QAction* mHelpAbout = nullptr;
+
+  QLabel* StaticText1 = nullptr;
+  QPlainTextEdit* edRules = nullptr;
+  QPlainTextEdit* edHelp = nullptr;
+  std::array<QPushButton*, 6> btNumbers{}; // bt1 .. bt6
+  QPushButton* btClear = nullptr;
+  QPushButton* btClearAll = nullptr;
+  QPushButton* btDone = nullptr;
+  QPushButton* btShow = nullptr;
+  QLabel* stOperator = nullptr;
+
+  std::array<std::array<TShape*, MaxPuzzleSize>, MaxPuzzleSize> CellShapes{};
+  std::array<std::array<TStaticText*, MaxPuzzleSize>, MaxPuzzleSize> CellLabels{};
+  std::array<QLabel*, 16> OperatorLabels{};
+};

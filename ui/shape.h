@@ -1,0 +1,20 @@
+// A board cell's background: a filled rectangle with a 1-pixel black outline.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class TShape : public QWidget {
+  Q_OBJECT
+public:
+  explicit TShape(QWidget* parent = nullptr);
+
+  QColor BrushColor() const { return Brush; }
+  void SetBrushColor(const QColor& color);
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  QColor Brush = Qt::white;
+};
