@@ -107,6 +107,25 @@ int DarkPixels(const QImage& img, const TWindow& w, int row, int col) {
   return dark;
 }
 
+// Clicks the menu bar's first title and waits for its popup, a second window of the game.
+bool OpenPuzzleMenu(const QProcess& game, const TWindow& w) {
+  const QString pid = QString::number(game.processId());
+  auto windows = [&] { return Run({"search", "--onlyvisible", "--pid", pid}).split('\n').size(); };
+  if (windows() != 1)
+    return false;
+  Click({w.X + 20, w.Y + w.MenuHeight() / 2});
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < 10000) {
+    if (windows() > 1) {
+      QThread::msleep(100); // let it finish painting
+      return true;
+    }
+    QThread::msleep(20);
+  }
+  return false;
+}
+
 QPoint Inside(const TWindow& w, int row, int col) {
   return w.Client(layout::CellLeft(col) + 15, layout::CellTop(row) + 30);
 }
@@ -186,8 +205,7 @@ int main(int argc, char* argv[]) {
          "the number button 4 writes a digit into the red cell");
 
   // Puzzle > New through the menu bar: the board is white and empty again.
-  Click({w.X + 20, w.Y + w.MenuHeight() / 2});
-  QThread::msleep(300);
+  Expect(OpenPuzzleMenu(game, w), "the Puzzle menu opens");
   Click({w.X + 30, w.Y + w.MenuHeight() + 14});
   Expect(WaitFor([&](const QImage& img) {
            return At(img, Inside(w, 2, 3)) == 0xFFFFFF && DarkPixels(img, w, 2, 3) == 0;
@@ -195,8 +213,7 @@ int main(int argc, char* argv[]) {
          "Puzzle > New from the menu gives a fresh board");
 
   // Puzzle > Exit ends the program.
-  Click({w.X + 20, w.Y + w.MenuHeight() / 2});
-  QThread::msleep(300);
+  Expect(OpenPuzzleMenu(game, w), "the Puzzle menu opens again");
   Click({w.X + 30, w.Y + w.MenuHeight() + 14 + 28});
   const bool ended = game.waitForFinished(5000);
   Expect(ended && game.exitCode() == 0, "Puzzle > Exit ends the program");
