@@ -6,25 +6,24 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 struct TClueCounts {
   int32_t Comparisons = 0;
   int32_t Differences = 0;
 };
 
-// Fills the n x n part of the grid with a uniformly random Latin square over 1..n.
-// Rows 0..n-2 are drawn as whole-grid attempts; a row places 1, 2, ... n in turn,
-// each in a column drawn again and again until it is free in that row, and a value
-// that its column already holds spoils the attempt. The spoiled row still draws a
-// column for each of its remaining values, as it stood at the clash, and the rows
-// after it are skipped. The last row is what each column lacks. Cells outside
-// n x n are left alone.
-//
+namespace generator_detail {
+
 // Millions of draws go into one 6 x 6 grid, so a draw is kept free of unpredictable
 // branches: the free test and the updates are bit operations, and the jumps are the
 // end of a row and the clash, each taken about once per row.
-template <class TRandomSource>
-void FillLatinSquare(int32_t n, TGrid& solution, TRandomSource& random) {
+//
+// TSize is int32_t or a std::integral_constant: with the size a constant, the scaling
+// of each draw and the loop bounds fold into the code.
+template <class TSize, class TRandomSource>
+void FillLatinSquareOf(TSize size, TGrid& solution, TRandomSource& random) {
+  const int32_t n = size;
   int32_t row;
   do {
     uint64_t columnValues = 0; // bit 8c + v: an earlier row holds v in column c
@@ -63,6 +62,30 @@ void FillLatinSquare(int32_t n, TGrid& solution, TRandomSource& random) {
     for (int32_t i = 0; i < n - 1; ++i)
       sum += solution[i][j];
     solution[n - 1][j] = fullColumnSum - sum;
+  }
+}
+
+} // namespace generator_detail
+
+// Fills the n x n part of the grid with a uniformly random Latin square over 1..n.
+// Rows 0..n-2 are drawn as whole-grid attempts; a row places 1, 2, ... n in turn,
+// each in a column drawn again and again until it is free in that row, and a value
+// that its column already holds spoils the attempt. The spoiled row still draws a
+// column for each of its remaining values, as it stood at the clash, and the rows
+// after it are skipped. The last row is what each column lacks. Cells outside
+// n x n are left alone.
+template <class TRandomSource>
+void FillLatinSquare(int32_t n, TGrid& solution, TRandomSource& random) {
+  using generator_detail::FillLatinSquareOf;
+  switch (n) {
+  case 4:
+    return FillLatinSquareOf(std::integral_constant<int32_t, 4>{}, solution, random);
+  case 5:
+    return FillLatinSquareOf(std::integral_constant<int32_t, 5>{}, solution, random);
+  case 6:
+    return FillLatinSquareOf(std::integral_constant<int32_t, 6>{}, solution, random);
+  default:
+    return FillLatinSquareOf(n, solution, random);
   }
 }
 

@@ -274,6 +274,7 @@ void TWindowTest::tabCyclesThroughTheEnabledPlayButtons() {
   TGameWindow g;
   QApplication::setActiveWindow(&g.W());
   QVERIFY(QTest::qWaitForWindowActive(&g.W()));
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g.Button("btDone")));
   auto cycle = [&] {
     g.Button("btDone")->setFocus();
     QStringList seen;
