@@ -194,6 +194,12 @@ int main(int argc, char* argv[]) {
   Expect(badCells == 0,
          QStringLiteral("36 white, empty cells with black outlines (%1 wrong)").arg(badCells));
 
+  int blue = 0; // the clue marks
+  for (int y = layout::CellTop(0); y < layout::CellTop(6); ++y)
+    for (int x = layout::CellLeft(0); x < layout::CellLeft(6); ++x)
+      blue += At(*first, w.Client(x, y)) == 0x0000FF ? 1 : 0;
+  Expect(blue > 100, QStringLiteral("blue clue marks on the board (%1 pixels)").arg(blue));
+
   Click(Inside(w, 2, 3));
   Expect(
       WaitFor([&](const QImage& img) { return At(img, Inside(w, 2, 3)) == 0xFF0000; }).has_value(),

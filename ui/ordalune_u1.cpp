@@ -84,9 +84,8 @@ void TfOrdalune::BuildMenu() {
 
   mPuzzle = bar->addMenu(QStringLiteral("Puzzle"));
   mPuzzle->setObjectName(QStringLiteral("mPuzzle"));
-  mPuzzleNew = item(mPuzzle, "mPuzzleNew", QStringLiteral("New"), [this] { mPuzzleNewClick(); });
-  mPuzzleExit =
-      item(mPuzzle, "mPuzzleExit", QStringLiteral("Exit"), [this] { mPuzzleExitClick(); });
+  mPuzzleNew = item(mPuzzle, "mPuzzleNew", QStringLiteral("New"), &TfOrdalune::mPuzzleNewClick);
+  mPuzzleExit = item(mPuzzle, "mPuzzleExit", QStringLiteral("Exit"), &TfOrdalune::mPuzzleExitClick);
 
   mOptions = bar->addMenu(QStringLiteral("Options"));
   mOptions->setObjectName(QStringLiteral("mOptions"));
@@ -104,11 +103,11 @@ void TfOrdalune::BuildMenu() {
   mHelp = bar->addMenu(QStringLiteral("Help"));
   mHelp->setObjectName(QStringLiteral("mHelp"));
   mHelpCopyright = item(mHelp, "mHelpCopyright", QStringLiteral("Source and copyright"),
-                        [this] { mHelpCopyrightClick(); });
+                        &TfOrdalune::mHelpCopyrightClick);
   mHelpWebsite = item(mHelp, "mHelpWebsite", QStringLiteral("\"Duzori zid Ozozori\" website"),
-                      [this] { mHelpWebsiteClick(); });
+                      &TfOrdalune::mHelpWebsiteClick);
   mHelp->addSeparator()->setObjectName(QStringLiteral("MenuItem1"));
-  mHelpAbout = item(mHelp, "mHelpAbout", QStringLiteral("About"), [this] { mHelpAboutClick(); });
+  mHelpAbout = item(mHelp, "mHelpAbout", QStringLiteral("About"), &TfOrdalune::mHelpAboutClick);
 }
 
 void TfOrdalune::BuildLayout() {
@@ -172,14 +171,10 @@ void TfOrdalune::BuildLayout() {
   connect(btDone, &QPushButton::clicked, this, &TfOrdalune::btDoneClick);
   connect(btShow, &QPushButton::clicked, this, &TfOrdalune::btShowClick);
   btShow->setFocusPolicy(Qt::ClickFocus);
-  QWidget* previous = btDone;
-  for (QWidget* next : {static_cast<QWidget*>(btNumbers[0]), static_cast<QWidget*>(btNumbers[1]),
-                        static_cast<QWidget*>(btNumbers[2]), static_cast<QWidget*>(btNumbers[3]),
-                        static_cast<QWidget*>(btNumbers[4]), static_cast<QWidget*>(btNumbers[5]),
-                        static_cast<QWidget*>(btClear), static_cast<QWidget*>(btClearAll)}) {
-    setTabOrder(previous, next);
-    previous = next;
-  }
+  QWidget* const tabOrder[] = {btDone,       btNumbers[0], btNumbers[1], btNumbers[2], btNumbers[3],
+                               btNumbers[4], btNumbers[5], btClear,      btClearAll};
+  for (size_t i = 1; i < std::size(tabOrder); ++i)
+    setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
   // The style template of the clue marks; never shown.
   stOperator = new QLabel(QStringLiteral("Font"), client);
@@ -246,14 +241,7 @@ void TfOrdalune::mPuzzleNewClick() {
 
   GeneratePuzzle(Game, Random);
 
-  for (int32_t r = 0; r < n; ++r) {
-    for (int32_t c = 0; c < n; ++c) {
-      CellShapes[r][c]->SetBrushColor(White);
-      CellLabels[r][c]->setText(QString());
-    }
-  }
-  SelRow = -1;
-  SelCol = -1;
+  ClearBoard();
 
   for (size_t q = 0; q < Game.Operators.size(); ++q) {
     const TOperator& op = Game.Operators[q];
@@ -338,6 +326,10 @@ void TfOrdalune::WriteCell(const QString& text) {
 }
 
 void TfOrdalune::btClearAllClick() {
+  ClearBoard();
+}
+
+void TfOrdalune::ClearBoard() {
   const int32_t n = Game.PuzzleSize;
   for (int32_t r = 0; r < n; ++r) {
     for (int32_t c = 0; c < n; ++c) {

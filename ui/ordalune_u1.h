@@ -46,6 +46,7 @@ private:
   void btDoneClick();
   void btShowClick();
 
+  void ClearBoard(); // in-play cells white and empty, no selection
   int32_t TemplatePoints() const;
 
   TDesktopServices Services;
