@@ -20,14 +20,15 @@ struct TBox {
 
 class TGameWindow {
 public:
-  TGameWindow() : Recorded(std::make_shared<TRecorded>()) {
+  // A fixed seed, so that every run of a test sees the same puzzles.
+  explicit TGameWindow(uint32_t seed = 2021) : Recorded(std::make_shared<TRecorded>()) {
     TDesktopServices services;
     auto recorded = Recorded;
     services.ShowInformation = [recorded](QWidget*, const QString& caption, const QString& text) {
       recorded->Boxes.push_back({caption, text});
     };
     services.OpenUrl = [recorded](const QUrl& url) { recorded->Urls.push_back(url); };
-    Window = std::make_unique<TfOrdalune>(services);
+    Window = std::make_unique<TfOrdalune>(services, seed);
     Window->show();
   }
 

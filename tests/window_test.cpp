@@ -634,9 +634,37 @@ void TWindowTest::marksSitBetweenTheirCells() {
     }
   }
   QCOMPARE(kinds.size(), size_t{4});
-  // The worked examples: (2, 1)-(2, 2) and (0, 3)-(1, 3).
-  QCOMPARE(QPoint(58 + 60 * 1, 226 + 60 * 2), QPoint(118, 346));
-  QCOMPARE(QPoint(29 + 60 * 3, 261 + 60 * 0), QPoint(209, 261));
+
+  // The worked examples, where a puzzle puts a clue on their pairs.
+  struct TExample {
+    TOperator Pair; // Symbol: "c" comparison, "d" difference
+    QPoint At;
+    int Px;
+  };
+  std::vector<TExample> examples = {
+      {{"c", 2, 1, 2, 2}, {118, 346}, 33},
+      {{"d", 2, 1, 2, 2}, {118, 356}, 20},
+      {{"c", 0, 3, 1, 3}, {209, 261}, 33},
+      {{"d", 0, 3, 1, 3}, {209, 267}, 20},
+  };
+  for (int round = 0; round < 500 && !examples.empty(); ++round) {
+    g.NewPuzzle(6);
+    const TOperators& ops = g.Puzzle().Operators;
+    for (size_t q = 0; q < ops.size(); ++q) {
+      const TOperator& op = ops[q];
+      const std::string kind = op.Symbol == "<" || op.Symbol == ">" ? "c" : "d";
+      auto example = std::find_if(examples.begin(), examples.end(), [&](const TExample& e) {
+        return e.Pair.Symbol == kind && e.Pair.Row1 == op.Row1 && e.Pair.Col1 == op.Col1 &&
+               e.Pair.Row2 == op.Row2 && e.Pair.Col2 == op.Col2;
+      });
+      if (example == examples.end())
+        continue;
+      QCOMPARE(Marks(g)[q]->pos(), example->At);
+      QCOMPARE(Marks(g)[q]->font().pixelSize(), example->Px);
+      examples.erase(example);
+    }
+  }
+  QVERIFY2(examples.empty(), "some worked example found no puzzle in 500");
 }
 
 void TWindowTest::aClickOnAMarkReachesTheCellBeneath() {

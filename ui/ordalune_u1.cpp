@@ -59,7 +59,7 @@ uint32_t MillisecondTicks() {
 
 } // namespace
 
-TfOrdalune::TfOrdalune(TDesktopServices services, QWidget* parent)
+TfOrdalune::TfOrdalune(TDesktopServices services, std::optional<uint32_t> seed, QWidget* parent)
     : QMainWindow(parent), Services(std::move(services)) {
   setWindowTitle(Caption);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -69,7 +69,7 @@ TfOrdalune::TfOrdalune(TDesktopServices services, QWidget* parent)
   BuildLayout();
   resize(layout::ClientWidth, layout::ClientHeight + menuBar()->sizeHint().height());
   move(layout::WindowLeft, layout::WindowTop);
-  FormCreate();
+  FormCreate(seed);
 }
 
 void TfOrdalune::BuildMenu() {
@@ -185,7 +185,7 @@ void TfOrdalune::BuildLayout() {
   stOperator->hide();
 }
 
-void TfOrdalune::FormCreate() {
+void TfOrdalune::FormCreate(std::optional<uint32_t> seed) {
   QWidget* client = centralWidget();
   for (size_t i = 0; i < OperatorLabels.size(); ++i) {
     auto* mark = new QLabel(client);
@@ -203,7 +203,7 @@ void TfOrdalune::FormCreate() {
     mark->hide();
     OperatorLabels[i] = mark;
   }
-  Random.SeedRandom(MillisecondTicks());
+  Random.SeedRandom(seed ? *seed : MillisecondTicks());
   NextPuzzleSize = 6;
   SelRow = -1;
   SelCol = -1;

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -19,8 +20,9 @@ class TStaticText;
 class TfOrdalune : public QMainWindow {
   Q_OBJECT
 public:
+  // Without a seed the generator is seeded from the millisecond tick counter.
   explicit TfOrdalune(TDesktopServices services = TDesktopServices::System(),
-                      QWidget* parent = nullptr);
+                      std::optional<uint32_t> seed = std::nullopt, QWidget* parent = nullptr);
 
   // Read-only views of the game state, for tests and tools.
   const TPuzzle& Puzzle() const { return Game; }
@@ -31,7 +33,7 @@ public:
 private:
   void BuildLayout();
   void BuildMenu();
-  void FormCreate();
+  void FormCreate(std::optional<uint32_t> seed);
 
   void mPuzzleNewClick();
   void mPuzzleExitClick();
