@@ -2,6 +2,7 @@
 #include "ordalune_u1.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
@@ -9,9 +10,9 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Ordalune"));
   QApplication::setApplicationVersion(QStringLiteral("1.0"));
   QApplication::setDesktopFileName(QStringLiteral("ordalune"));
-  QIcon icon;
-  for (int size : {16, 32, 48, 64, 128, 256})
-    icon.addFile(QStringLiteral(":/icons/ordalune-%1.png").arg(size), QSize(size, size));
+  QIcon icon; // every size the resources hold
+  for (const QString& file : QDir(QStringLiteral(":/icons")).entryList())
+    icon.addFile(QStringLiteral(":/icons/") + file);
   QApplication::setWindowIcon(icon);
 
   TfOrdalune fOrdalune;

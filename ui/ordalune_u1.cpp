@@ -31,6 +31,13 @@ QFont PixelFont(const QFont& base, int px, bool bold) {
   return font;
 }
 
+// Sets a label's font size in points at the layout's resolution.
+void SetPoints(QLabel* label, int32_t points) {
+  QFont font = label->font();
+  font.setPixelSize(layout::PixelsFromPoints(points));
+  label->setFont(font);
+}
+
 QString GridName(const char* prefix, int row, int col) {
   return QStringLiteral("%1%2%3").arg(QLatin1String(prefix)).arg(row).arg(col);
 }
@@ -213,16 +220,6 @@ void TfOrdalune::FormCreate(std::optional<uint32_t> seed) {
 int32_t TfOrdalune::TemplatePoints() const {
   return layout::PointsFromPixels(stOperator->font().pixelSize());
 }
-
-namespace {
-
-void SetPoints(QLabel* label, int32_t points) {
-  QFont font = label->font();
-  font.setPixelSize(layout::PixelsFromPoints(points));
-  label->setFont(font);
-}
-
-} // namespace
 
 void TfOrdalune::mPuzzleNewClick() {
   Game.PuzzleSize = NextPuzzleSize;
