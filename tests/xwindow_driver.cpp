@@ -37,16 +37,23 @@ QImage Grab() {
   return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
 }
 
-// Polls the screen until `ready` holds or the time runs out; returns the last picture.
-std::optional<QImage> WaitFor(const std::function<bool(const QImage&)>& ready, int ms = 10000) {
+// Polls `done` until it holds or the time runs out.
+bool Until(const std::function<bool()>& done, int ms = 10000) {
   QElapsedTimer timer;
   timer.start();
   do {
-    QImage shot = Grab();
-    if (ready(shot))
-      return shot;
+    if (done())
+      return true;
     QThread::msleep(20);
   } while (timer.elapsed() < ms);
+  return false;
+}
+
+// Polls the screen until `ready` holds; returns that picture, or nothing when the time runs out.
+std::optional<QImage> WaitFor(const std::function<bool(const QImage&)>& ready, int ms = 10000) {
+  QImage shot;
+  if (Until([&] { return ready(shot = Grab()); }, ms))
+    return shot;
   return std::nullopt;
 }
 
@@ -111,23 +118,47 @@ int DarkPixels(const QImage& img, const TWindow& w, int row, int col) {
 bool OpenPuzzleMenu(const QProcess& game, const TWindow& w) {
   const QString pid = QString::number(game.processId());
   auto windows = [&] { return Run({"search", "--onlyvisible", "--pid", pid}).split('\n').size(); };
-  if (windows() != 1)
+  // A popup that was just closed may take a moment to leave the screen.
+  if (!Until([&] { return windows() == 1; }))
     return false;
   Click({w.X + 20, w.Y + w.MenuHeight() / 2});
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < 10000) {
-    if (windows() > 1) {
-      QThread::msleep(100); // let it finish painting
-      return true;
-    }
-    QThread::msleep(20);
-  }
-  return false;
+  if (!Until([&] { return windows() > 1; }))
+    return false;
+  QThread::msleep(100); // let it finish painting
+  return true;
 }
 
 QPoint Inside(const TWindow& w, int row, int col) {
   return w.Client(layout::CellLeft(col) + 15, layout::CellTop(row) + 30);
+}
+
+// Cells that are not white and empty inside a black outline.
+int BadCells(const QImage& img, const TWindow& w) {
+  int bad = 0;
+  for (int r = 0; r < 6; ++r) {
+    for (int c = 0; c < 6; ++c) {
+      const int x = layout::CellLeft(c), y = layout::CellTop(r);
+      const bool ok = At(img, w.Client(x, y + 50)) == 0 && At(img, w.Client(x + 15, y)) == 0 &&
+                      At(img, w.Client(x + 59, y + 50)) == 0 &&
+                      At(img, w.Client(x + 15, y + 59)) == 0 &&
+                      At(img, Inside(w, r, c)) == 0xFFFFFF && DarkPixels(img, w, r, c) == 0;
+      bad += ok ? 0 : 1;
+    }
+  }
+  return bad;
+}
+
+// Pure blue pixels on the board: the clue marks.
+int BluePixels(const QImage& img, const TWindow& w) {
+  int blue = 0;
+  for (int y = layout::CellTop(0); y < layout::CellTop(6); ++y)
+    for (int x = layout::CellLeft(0); x < layout::CellLeft(6); ++x)
+      blue += At(img, w.Client(x, y)) == 0x0000FF ? 1 : 0;
+  return blue;
+}
+
+bool BoardReady(const QImage& img, const TWindow& w) {
+  return BadCells(img, w) == 0 && BluePixels(img, w) > 100;
 }
 
 } // namespace
@@ -153,22 +184,20 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   const TWindow& w = *window;
-  const QPoint corner = w.Client(layout::CellLeft(0), layout::CellTop(0) + 50);
-  const auto first = WaitFor([&](const QImage& img) { return At(img, corner) == 0x000000; });
+  // The screen is black where nothing is painted yet, so only a whole board counts as painted.
+  const auto first = WaitFor([&](const QImage& img) { return BoardReady(img, w); });
   const qint64 paintedMs = launch.elapsed();
-  Expect(first.has_value(), "the board is painted");
-  if (!first) {
-    game.kill();
-    return 1;
-  }
+  const QImage shot = first ? *first : Grab();
+  const int badCells = BadCells(shot, w), blue = BluePixels(shot, w);
   QFile status(QStringLiteral("/proc/%1/status").arg(game.processId()));
   QString rss;
   if (status.open(QIODevice::ReadOnly))
     for (const QString& line : QString::fromLatin1(status.readAll()).split('\n'))
       if (line.startsWith("VmRSS:"))
         rss = line.mid(6).trimmed();
-  std::printf("info: first painted window after %lld ms; resident memory %s\n", paintedMs,
-              qPrintable(rss));
+  if (first)
+    std::printf("info: first painted window after %lld ms; resident memory %s\n", paintedMs,
+                qPrintable(rss));
 
   Expect(w.X == layout::WindowLeft && w.Y == layout::WindowTop,
          QStringLiteral("window at (%1, %2)").arg(w.X).arg(w.Y));
@@ -177,28 +206,15 @@ int main(int argc, char* argv[]) {
              .arg(w.Width)
              .arg(layout::ClientHeight)
              .arg(w.MenuHeight()));
-  first->copy(QRect(w.X, w.Y, w.Width, w.Height)).save(QString::fromLocal8Bit(argv[2]));
+  shot.copy(QRect(w.X, w.Y, w.Width, w.Height)).save(QString::fromLocal8Bit(argv[2]));
 
-  // Every cell: black left and top outline, white inside; the board's outer edges.
-  int badCells = 0;
-  for (int r = 0; r < 6; ++r) {
-    for (int c = 0; c < 6; ++c) {
-      const int x = layout::CellLeft(c), y = layout::CellTop(r);
-      const bool ok =
-          At(*first, w.Client(x, y + 50)) == 0 && At(*first, w.Client(x + 15, y)) == 0 &&
-          At(*first, w.Client(x + 59, y + 50)) == 0 && At(*first, w.Client(x + 15, y + 59)) == 0 &&
-          At(*first, Inside(w, r, c)) == 0xFFFFFF && DarkPixels(*first, w, r, c) == 0;
-      badCells += ok ? 0 : 1;
-    }
-  }
   Expect(badCells == 0,
          QStringLiteral("36 white, empty cells with black outlines (%1 wrong)").arg(badCells));
-
-  int blue = 0; // the clue marks
-  for (int y = layout::CellTop(0); y < layout::CellTop(6); ++y)
-    for (int x = layout::CellLeft(0); x < layout::CellLeft(6); ++x)
-      blue += At(*first, w.Client(x, y)) == 0x0000FF ? 1 : 0;
   Expect(blue > 100, QStringLiteral("blue clue marks on the board (%1 pixels)").arg(blue));
+  if (!first) {
+    game.kill();
+    return 1;
+  }
 
   Click(Inside(w, 2, 3));
   Expect(
