@@ -5,6 +5,7 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -359,6 +360,13 @@ void TWindowTest::eventTable() {
   QFETCH(QString, red);
   QFETCH(QString, texts);
 
+  // Steps without an argument name one button or one menu entry.
+  const QHash<QString, QString> buttons{
+      {"clear", "btClear"}, {"clearall", "btClearAll"}, {"done", "btDone"}, {"show", "btShow"}};
+  const QHash<QString, QString> entries{{"new", "mPuzzleNew"},
+                                        {"about", "mHelpAbout"},
+                                        {"credits", "mHelpCopyright"},
+                                        {"website", "mHelpWebsite"}};
   TGameWindow g;
   for (const QString& step : steps) {
     const QStringList w = step.split(' ');
@@ -366,24 +374,12 @@ void TWindowTest::eventTable() {
       g.ClickCell(w[1].toInt(), w[2].toInt());
     else if (w[0] == "num")
       g.Press("bt" + w[1]);
-    else if (w[0] == "clear")
-      g.Press("btClear");
-    else if (w[0] == "clearall")
-      g.Press("btClearAll");
-    else if (w[0] == "done")
-      g.Press("btDone");
-    else if (w[0] == "show")
-      g.Press("btShow");
-    else if (w[0] == "new")
-      g.Choose("mPuzzleNew");
     else if (w[0] == "size")
       g.Choose("mOptionsSize" + w[1]);
-    else if (w[0] == "about")
-      g.Choose("mHelpAbout");
-    else if (w[0] == "credits")
-      g.Choose("mHelpCopyright");
-    else if (w[0] == "website")
-      g.Choose("mHelpWebsite");
+    else if (buttons.contains(w[0]))
+      g.Press(buttons[w[0]]);
+    else if (entries.contains(w[0]))
+      g.Choose(entries[w[0]]);
     else
       QFAIL(qPrintable("unknown step " + step));
   }

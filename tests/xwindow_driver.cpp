@@ -64,32 +64,29 @@ struct TWindow {
 };
 
 std::optional<TWindow> FindWindow() {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < 15000) {
-    const QString id =
-        Run({"search", "--onlyvisible", "--name", "^Ordalune$"}).split('\n').value(0);
-    if (!id.isEmpty()) {
-      TWindow w;
-      for (const QString& line : Run({"getwindowgeometry", "--shell", id}).split('\n')) {
-        const auto kv = line.split('=');
-        if (kv.size() != 2)
-          continue;
-        const int v = kv[1].toInt();
-        if (kv[0] == "X")
-          w.X = v;
-        else if (kv[0] == "Y")
-          w.Y = v;
-        else if (kv[0] == "WIDTH")
-          w.Width = v;
-        else if (kv[0] == "HEIGHT")
-          w.Height = v;
-      }
-      return w;
-    }
-    QThread::msleep(20);
+  QString id;
+  const auto found = [&] {
+    id = Run({"search", "--onlyvisible", "--name", "^Ordalune$"}).split('\n').value(0);
+    return !id.isEmpty();
+  };
+  if (!Until(found, 15000))
+    return std::nullopt;
+  TWindow w;
+  for (const QString& line : Run({"getwindowgeometry", "--shell", id}).split('\n')) {
+    const auto kv = line.split('=');
+    if (kv.size() != 2)
+      continue;
+    const int v = kv[1].toInt();
+    if (kv[0] == "X")
+      w.X = v;
+    else if (kv[0] == "Y")
+      w.Y = v;
+    else if (kv[0] == "WIDTH")
+      w.Width = v;
+    else if (kv[0] == "HEIGHT")
+      w.Height = v;
   }
-  return std::nullopt;
+  return w;
 }
 
 void Click(QPoint p) {
