@@ -13,6 +13,11 @@ struct TClueCounts {
   int32_t Differences = 0;
 };
 
+// The stop test of a generation that nobody cancels; it folds away.
+struct TNeverStop {
+  constexpr bool operator()() const { return false; }
+};
+
 namespace generator_detail {
 
 // Millions of draws go into one 6 x 6 grid, so a draw is kept free of unpredictable
@@ -20,12 +25,15 @@ namespace generator_detail {
 // end of a row and the clash, each taken about once per row.
 //
 // TSize is int32_t or a std::integral_constant: with the size a constant, the scaling
-// of each draw and the loop bounds fold into the code.
-template <class TSize, class TRandomSource>
-void FillLatinSquareOf(TSize size, TGrid& solution, TRandomSource& random) {
+// of each draw and the loop bounds fold into the code. `stop` is asked once per grid
+// attempt, a few microseconds apart at most; false means it stopped the fill.
+template <class TSize, class TRandomSource, class TStop>
+bool FillLatinSquareOf(TSize size, TGrid& solution, TRandomSource& random, const TStop& stop) {
   const int32_t n = size;
   int32_t row;
   do {
+    if (stop())
+      return false;
     uint64_t columnValues = 0; // bit 8c + v: an earlier row holds v in column c
     for (row = 0; row < n - 1; ++row) {
       uint32_t filledColumns = 0; // bit c: this row holds a value in column c
@@ -63,6 +71,7 @@ void FillLatinSquareOf(TSize size, TGrid& solution, TRandomSource& random) {
       sum += solution[i][j];
     solution[n - 1][j] = fullColumnSum - sum;
   }
+  return true;
 }
 
 } // namespace generator_detail
@@ -74,18 +83,19 @@ void FillLatinSquareOf(TSize size, TGrid& solution, TRandomSource& random) {
 // column for each of its remaining values, as it stood at the clash, and the rows
 // after it are skipped. The last row is what each column lacks. Cells outside
 // n x n are left alone.
-template <class TRandomSource>
-void FillLatinSquare(int32_t n, TGrid& solution, TRandomSource& random) {
+// Returns false, the grid unfinished, when `stop` asked for it.
+template <class TRandomSource, class TStop = TNeverStop>
+bool FillLatinSquare(int32_t n, TGrid& solution, TRandomSource& random, const TStop& stop = {}) {
   using generator_detail::FillLatinSquareOf;
   switch (n) {
   case 4:
-    return FillLatinSquareOf(std::integral_constant<int32_t, 4>{}, solution, random);
+    return FillLatinSquareOf(std::integral_constant<int32_t, 4>{}, solution, random, stop);
   case 5:
-    return FillLatinSquareOf(std::integral_constant<int32_t, 5>{}, solution, random);
+    return FillLatinSquareOf(std::integral_constant<int32_t, 5>{}, solution, random, stop);
   case 6:
-    return FillLatinSquareOf(std::integral_constant<int32_t, 6>{}, solution, random);
+    return FillLatinSquareOf(std::integral_constant<int32_t, 6>{}, solution, random, stop);
   default:
-    return FillLatinSquareOf(n, solution, random);
+    return FillLatinSquareOf(n, solution, random, stop);
   }
 }
 
@@ -159,16 +169,26 @@ bool PlaceClues(TPuzzle& puzzle, TClueCounts counts, TRandomSource& random) {
   return true;
 }
 
-// Replaces the n x n part of Solution and all of Operators, n = puzzle.PuzzleSize
-// (4, 5 or 6). The same words give the same puzzle.
-template <class TRandomSource> void GeneratePuzzle(TPuzzle& puzzle, TRandomSource& random) {
+// GeneratePuzzle for work that may be called off: `stop` is asked once per grid
+// attempt. Returns false when it stopped; the puzzle and the random state are then
+// half-way and fit only to be thrown away.
+template <class TRandomSource, class TStop>
+bool GeneratePuzzleUnlessStopped(TPuzzle& puzzle, TRandomSource& random, const TStop& stop) {
   const int32_t n = puzzle.PuzzleSize;
-  FillLatinSquare(n, puzzle.Solution, random);
+  if (!FillLatinSquare(n, puzzle.Solution, random, stop))
+    return false;
   // On a dead end, counts and clues are drawn afresh on the same grid. That always
   // can succeed: the n cells holding n alone start 2(n-1) pairs with a larger first
   // number, more than the fewest difference clues (n-2).
   while (!PlaceClues(puzzle, DrawClueCounts(n, random), random)) {
   }
+  return true;
+}
+
+// Replaces the n x n part of Solution and all of Operators, n = puzzle.PuzzleSize
+// (4, 5 or 6). The same words give the same puzzle.
+template <class TRandomSource> void GeneratePuzzle(TPuzzle& puzzle, TRandomSource& random) {
+  GeneratePuzzleUnlessStopped(puzzle, random, TNeverStop{});
 }
 
 extern template void GeneratePuzzle(TPuzzle&, TGameRandom&);

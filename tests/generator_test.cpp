@@ -131,6 +131,40 @@ TEST(FillLatinSquare, KeepsDrawingAfterAClashAndStartsTheGridAgain) {
   EXPECT_EQ(grid, expected);
 }
 
+TEST(GeneratePuzzleUnlessStopped, AsksOncePerGridAttemptAndStopsWithoutAnotherDraw) {
+  // The same two attempts as above; the stop test answers "go on" `allowed` times.
+  for (int allowed : {0, 1}) {
+    TScriptedWords s;
+    DrawRow(s, {1, 2, 3, 4});
+    s.Draw(0, 4).Draw(0, 4).Draw(0, 4).Draw(0, 4);
+    TScriptedRandom random(s);
+    TPuzzle puzzle;
+    puzzle.PuzzleSize = 4;
+    int asked = 0;
+    const auto stop = [&] { return asked++ == allowed; };
+    EXPECT_FALSE(GeneratePuzzleUnlessStopped(puzzle, random, stop)) << allowed;
+    EXPECT_EQ(asked, allowed + 1);
+    EXPECT_EQ(random.Source().Used(), allowed == 0 ? 0u : random.Source().Size()) << allowed;
+  }
+}
+
+TEST(GeneratePuzzleUnlessStopped, NeverStoppedGivesThePuzzleOfGeneratePuzzle) {
+  TGameRandom a, b;
+  a.SeedRandom(31);
+  b.SeedRandom(31);
+  for (int32_t n : {6, 4, 5}) {
+    TPuzzle p, q;
+    p.PuzzleSize = q.PuzzleSize = n;
+    GeneratePuzzle(p, a);
+    int asked = 0;
+    EXPECT_TRUE(GeneratePuzzleUnlessStopped(q, b, [&] { return ++asked < 0; }));
+    EXPECT_GT(asked, 0);
+    EXPECT_EQ(p.Solution, q.Solution);
+    EXPECT_EQ(p.Operators, q.Operators);
+    EXPECT_EQ(a.RandomBelow(1 << 30), b.RandomBelow(1 << 30)) << "the same words are left";
+  }
+}
+
 // The cyclic 4 x 4 square has only six pairs whose first cell holds the larger number.
 // Here the comparisons take two of them and the differences the other four, so the
 // fifth difference has nowhere to go: counts and clues are then drawn again.
