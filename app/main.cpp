@@ -8,8 +8,8 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ordalune"));
-  QApplication::setApplicationVersion(QStringLiteral("1.0"));
-  QApplication::setDesktopFileName(QStringLiteral("ordalune"));
+  QApplication::setApplicationVersion(QStringLiteral(ORDALUNE_VERSION));
+  QApplication::setDesktopFileName(QStringLiteral(ORDALUNE_APP_ID));
   QIcon icon; // every size the resources hold
   for (const QString& file : QDir(QStringLiteral(":/icons")).entryList())
     icon.addFile(QStringLiteral(":/icons/") + file);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Ordalune need.
+# Installs the Debian packages that building, running and testing Ordalune need; with the
+# argument "package" also those that building and checking the .deb needs.
 # Quiet and quick when everything is already there.
 set -euo pipefail
 
@@ -9,7 +10,11 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang-format
   xvfb xdotool fonts-dejavu-core
+  desktop-file-utils appstream
 )
+if [[ ${1:-} == package ]]; then
+  packages+=(dpkg-dev file lintian)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

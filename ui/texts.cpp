@@ -33,9 +33,9 @@ QString About() {
          QStringLiteral("Fill the grid fields with numbers from 1 to N, in a way, that all "
                         "comparison relationships ") +
          QStringLiteral("and difference operations are fulfilled.") + CrLf + CrLf +
-         QStringLiteral(
-             "Version 1.0, November 2021, by the Ordalune authors (https://" ORDALUNE_AUTHORS_HOST
-             "/).") +
+         QStringLiteral("Version " ORDALUNE_VERSION
+                        ", November 2021, by the Ordalune authors (https://" ORDALUNE_AUTHORS_HOST
+                        "/).") +
          CrLf + QStringLiteral("See also: Source and copyright.");
 }
 

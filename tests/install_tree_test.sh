@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks the tree: exactly the expected files,
+# icons of the size their directory names, a valid desktop entry and AppStream metainfo.
+# Usage: install_tree_test.sh CMAKE BUILD_DIR PREFIX APP_ID DESKTOP_FILE_VALIDATE APPSTREAMCLI
+# The install directories come from the environment (BINDIR, DATADIR, MANDIR, DOCDIR).
+set -euo pipefail
+cmake=$1 build=$2 prefix=$3 id=$4 desktop_file_validate=$5 appstreamcli=$6
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+rm -rf "$prefix"
+if ! log=$("$cmake" --install "$build" --prefix "$prefix" 2>&1); then
+  echo "$log"
+  echo "FAIL: cmake --install"
+  exit 1
+fi
+cd "$prefix"
+
+sizes=(16 32 48 64 128 256)
+expected=(
+  "$BINDIR/ordalune"
+  "$DATADIR/applications/$id.desktop"
+  "$DATADIR/metainfo/$id.metainfo.xml"
+  "$MANDIR/man6/ordalune.6.gz"
+  "$DOCDIR/copyright"
+  "$DOCDIR/changelog.Debian.gz"
+)
+for s in "${sizes[@]}"; do
+  expected+=("$DATADIR/icons/hicolor/${s}x$s/apps/$id.png")
+done
+if ! diff -u <(printf '%s\n' "${expected[@]}" | sort) <(find . -type f -printf '%P\n' | sort); then
+  fail "installed files (- expected, + installed)"
+fi
+
+[[ -x $BINDIR/ordalune ]] || fail "$BINDIR/ordalune is not executable"
+
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+for s in "${sizes[@]}"; do
+  png=$DATADIR/icons/hicolor/${s}x$s/apps/$id.png
+  [[ -f $png ]] || continue
+  read -r magic < <(od -An -tx1 -N4 "$png" | tr -d ' ')
+  read -r w h < <(od -An -tu4 --endian=big -j16 -N8 "$png")
+  [[ $magic == 89504e47 ]] || fail "$png is not a PNG"
+  [[ "$w x $h" == "$s x $s" ]] || fail "$png is $w x $h, not $s x $s"
+done
+
+desktop=$DATADIR/applications/$id.desktop
+if [[ -f $desktop ]]; then
+  "$desktop_file_validate" "$desktop" || fail "desktop-file-validate $desktop"
+  grep -qx "Icon=$id" "$desktop" || fail "$desktop does not name the icon $id"
+  exec_line=$(grep '^Exec=' "$desktop")
+  [[ ${exec_line#Exec=} =~ (^|/)ordalune$ ]] || fail "$desktop: $exec_line is not the program"
+fi
+
+metainfo=$DATADIR/metainfo/$id.metainfo.xml
+if [[ -f $metainfo ]]; then
+  "$appstreamcli" validate --no-net "$metainfo" || fail "appstreamcli validate $metainfo"
+  grep -q "<id>$id</id>" "$metainfo" || fail "$metainfo: the id is not $id"
+  # The tree check also finds the desktop entry that the metainfo launches.
+  "$appstreamcli" validate-tree --no-net . || fail "appstreamcli validate-tree"
+fi
+
+man=$MANDIR/man6/ordalune.6.gz
+if [[ -f $man ]]; then
+  gzip -t "$man" || fail "$man is not gzip"
+  gzip -dc "$man" | grep -q '^\.TH ORDALUNE 6 ' || fail "$man is not a section 6 page of ordalune"
+fi
+
+changelog=$DOCDIR/changelog.Debian.gz
+if [[ -f $changelog ]]; then
+  gzip -t "$changelog" || fail "$changelog is not gzip"
+fi
+
+[[ $failures -eq 0 ]] || exit 1
+echo "install tree in $prefix: ${#expected[@]} files, all checks passed"
