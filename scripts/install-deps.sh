@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang-format
   xvfb xdotool fonts-dejavu-core
+  dbus-daemon at-spi2-core
 )
 
 missing=()

@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -61,6 +64,28 @@ QLabel* Mark(TGameWindow& g, int q) {
   return g.Find<QLabel>(QStringLiteral("OperatorLabel%1").arg(q));
 }
 
+// The events a screen reader hears, while a test listens.
+struct TEvent {
+  QAccessible::Event Type;
+  QObject* Object;
+  bool Selection; // a change of the selected state
+};
+std::vector<TEvent>& Heard() {
+  static std::vector<TEvent> heard;
+  return heard;
+}
+void Listen(QAccessibleEvent* event) {
+  const bool selection = event->type() == QAccessible::StateChanged &&
+                         static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().selected;
+  Heard().push_back({event->type(), event->object(), selection});
+}
+bool HeardOf(const QObject* object, QAccessible::Event type) {
+  return std::any_of(Heard().begin(), Heard().end(), [&](const TEvent& e) {
+    return e.Object == object && e.Type == type &&
+           (type != QAccessible::StateChanged || e.Selection);
+  });
+}
+
 } // namespace
 
 class TAccessibilityTest : public QObject {
@@ -76,6 +101,7 @@ private Q_SLOTS:
   void pressSelectsAsAClickDoes();
   void pressDoesNothingOnAFrozenBoard();
   void everyShownControlHasAName();
+  void changesAreAnnounced();
 };
 
 void TAccessibilityTest::cellsTellPlaceNumberAndSelection() {
@@ -300,6 +326,33 @@ void TAccessibilityTest::everyShownControlHasAName() {
   }
   // 36 cells, 10 shown marks at this seed, 10 buttons, 2 memos, the title, 3 menus.
   QVERIFY2(controls >= 36 + 9 + 10 + 2 + 1 + 3, qPrintable(QString::number(controls)));
+}
+
+// Qt passes events on only while an assistive tool listens through the platform's bridge;
+// the test "accessibility_bus" runs this with one.
+void TAccessibilityTest::changesAreAnnounced() {
+  TGameWindow g;
+  if (qEnvironmentVariableIsSet("ORDALUNE_ACCESSIBILITY_BUS"))
+    QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "no accessibility bridge came up", 10000);
+  if (!QAccessible::isActive())
+    QSKIP("no accessibility bridge: events are not passed on");
+  const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(Listen);
+  Heard().clear();
+  g.ClickCell(3, 1);
+  const bool selected = HeardOf(g.Text(3, 1), QAccessible::StateChanged);
+  const bool named = HeardOf(g.Text(3, 1), QAccessible::NameChanged);
+  Heard().clear();
+  g.Press("bt2");
+  const bool written = HeardOf(g.Text(3, 1), QAccessible::NameChanged);
+  Heard().clear();
+  g.ClickCell(0, 0); // the selection moves: both cells change
+  const bool moved = HeardOf(g.Text(3, 1), QAccessible::StateChanged) &&
+                     HeardOf(g.Text(0, 0), QAccessible::StateChanged);
+  QAccessible::installUpdateHandler(previous);
+  QVERIFY(selected);
+  QVERIFY(named);
+  QVERIFY(written);
+  QVERIFY(moved);
 }
 
 QTEST_MAIN(TAccessibilityTest)
