@@ -324,8 +324,8 @@ void TAccessibilityTest::everyShownControlHasAName() {
              qPrintable(QStringLiteral("%1 (%2)").arg(object->metaObject()->className(),
                                                       object->objectName())));
   }
-  // 36 cells, 10 shown marks at this seed, 10 buttons, 2 memos, the title, 3 menus.
-  QVERIFY2(controls >= 36 + 9 + 10 + 2 + 1 + 3, qPrintable(QString::number(controls)));
+  // 36 cells, the shown marks, 10 buttons, 2 memos, the title and the 3 menus of the bar.
+  QCOMPARE(controls, 36 + static_cast<int>(g.Puzzle().Operators.size()) + 10 + 2 + 1 + 3);
 }
 
 // Qt passes events on only while an assistive tool listens through the platform's bridge;
