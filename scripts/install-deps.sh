@@ -11,6 +11,7 @@ packages=(
   clang-format
   xvfb xdotool fonts-dejavu-core
   desktop-file-utils appstream
+  dbus-daemon at-spi2-core
 )
 if [[ ${1:-} == package ]]; then
   packages+=(dpkg-dev file lintian)

@@ -1,6 +1,7 @@
 // The game's one window: the board, the play controls, the menus and the boxes.
 #include "ordalune_u1.h"
 
+#include "accessibility.h"
 #include "check.h"
 #include "generator.h"
 #include "layout.h"
@@ -72,6 +73,7 @@ TfOrdalune::TfOrdalune(TDesktopServices services, std::optional<uint32_t> seed, 
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
+  accessibility::Install();
   BuildMenu();
   BuildLayout();
   resize(layout::ClientWidth, layout::ClientHeight + menuBar()->sizeHint().height());
@@ -143,6 +145,10 @@ void TfOrdalune::BuildLayout() {
       text->setFont(cellFont);
       text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
       connect(text, &TStaticText::clicked, this, [this, r, c] { SelectCell(r, c); });
+      // A red cell is the selected one, for assistive tools as for the eye.
+      text->SetCellPlace(r, c);
+      connect(CellShapes[r][c], &TShape::BrushColorChanged, text,
+              [text](const QColor& colour) { text->SetSelected(colour == Red); });
       CellLabels[r][c] = text;
     }
   }
@@ -155,6 +161,8 @@ void TfOrdalune::BuildLayout() {
 
   edRules = MakeMemo(client, "edRules", layout::RulesPlace, texts::Rules());
   edHelp = MakeMemo(client, "edHelp", layout::HelpPlace, texts::Help());
+  edRules->setAccessibleName(QStringLiteral("Rules"));
+  edHelp->setAccessibleName(QStringLiteral("Help"));
 
   for (const layout::TButtonPlace& place : layout::ButtonPlaces) {
     auto* button = new QPushButton(QLatin1String(place.Text), client);
@@ -233,6 +241,7 @@ void TfOrdalune::mPuzzleNewClick() {
   }
   for (QLabel* mark : OperatorLabels) {
     mark->hide();
+    mark->setAccessibleName(QString());
     SetPoints(mark, TemplatePoints());
   }
 
@@ -269,6 +278,7 @@ void TfOrdalune::mPuzzleNewClick() {
       }
     }
     mark->move(left, top);
+    mark->setAccessibleName(accessibility::MarkName(op, s1, s2));
     mark->show();
   }
 

@@ -14,6 +14,7 @@ void TShape::SetBrushColor(const QColor& color) {
     return;
   Brush = color;
   update();
+  Q_EMIT BrushColorChanged(color);
 }
 
 void TShape::paintEvent(QPaintEvent*) {

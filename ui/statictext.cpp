@@ -1,7 +1,25 @@
 // A static text that reports a click: pressed and released on it with the left button.
 #include "statictext.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
+
+void TStaticText::SetCellPlace(int32_t row, int32_t col) {
+  Row = row;
+  Col = col;
+}
+
+void TStaticText::SetSelected(bool selected) {
+  if (Selected == selected)
+    return;
+  Selected = selected;
+  QAccessible::State changed;
+  changed.selected = true;
+  QAccessibleStateChangeEvent state(this, changed);
+  QAccessible::updateAccessibility(&state);
+  QAccessibleEvent name(this, QAccessible::NameChanged); // the name speaks the selection too
+  QAccessible::updateAccessibility(&name);
+}
 
 void TStaticText::mousePressEvent(QMouseEvent* event) {
   Pressed = event->button() == Qt::LeftButton;

@@ -2,11 +2,21 @@
 #pragma once
 
 #include <QLabel>
+#include <cstdint>
 
 class TStaticText : public QLabel {
   Q_OBJECT
 public:
   using QLabel::QLabel;
+
+  // A text that stands for a board cell: its place (0-based) and whether the cell is
+  // selected, so that assistive tools can speak it. Not a cell until the place is set.
+  void SetCellPlace(int32_t row, int32_t col);
+  bool IsCell() const { return Row >= 0; }
+  int32_t CellRow() const { return Row; }
+  int32_t CellCol() const { return Col; }
+  bool IsSelected() const { return Selected; }
+  void SetSelected(bool selected);
 
 Q_SIGNALS:
   void clicked();
@@ -17,4 +27,7 @@ protected:
 
 private:
   bool Pressed = false;
+  int32_t Row = -1;
+  int32_t Col = -1;
+  bool Selected = false;
 };

@@ -1,0 +1,359 @@
+// The game window as assistive tools see it: the accessible tree from the window down.
+#include "accessibility.h"
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <vector>
+
+namespace {
+
+struct TNode {
+  QAccessibleInterface* Iface;
+  bool Shown; // neither it nor a node above it is invisible
+};
+
+// Every node reachable from the window, parents before children; also checks that each
+// child names its parent and is found at its index, as tools that walk upwards rely on.
+std::vector<TNode> Tree(TGameWindow& g) {
+  std::vector<TNode> nodes;
+  std::function<void(QAccessibleInterface*, bool)> walk = [&](QAccessibleInterface* node,
+                                                              bool shown) {
+    shown = shown && !node->state().invisible;
+    nodes.push_back({node, shown});
+    for (int i = 0; i < node->childCount(); ++i) {
+      QAccessibleInterface* child = node->child(i);
+      if (!child)
+        continue;
+      if (child->parent() == nullptr || child->parent()->object() != node->object() ||
+          node->indexOfChild(child) != i)
+        qFatal("tree link broken below %s", qPrintable(node->object()->objectName()));
+      walk(child, shown);
+    }
+  };
+  walk(QAccessible::queryAccessibleInterface(&g.W()), true);
+  return nodes;
+}
+
+// The node of a widget, found by walking the tree (not asked of the widget directly).
+QAccessibleInterface* Node(TGameWindow& g, const QObject* object) {
+  for (const TNode& node : Tree(g))
+    if (node.Iface->object() == object)
+      return node.Iface;
+  return nullptr;
+}
+
+QAccessibleInterface* CellNode(TGameWindow& g, int r, int c) {
+  return Node(g, g.Text(r, c));
+}
+
+QString Name(QAccessibleInterface* node) {
+  return node ? node->text(QAccessible::Name) : QStringLiteral("<not in the tree>");
+}
+
+void Press(QAccessibleInterface* node) {
+  node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+QLabel* Mark(TGameWindow& g, int q) {
+  return g.Find<QLabel>(QStringLiteral("OperatorLabel%1").arg(q));
+}
+
+// The events a screen reader hears, while a test listens.
+struct TEvent {
+  QAccessible::Event Type;
+  QObject* Object;
+  bool Selection; // a change of the selected state
+};
+std::vector<TEvent>& Heard() {
+  static std::vector<TEvent> heard;
+  return heard;
+}
+void Listen(QAccessibleEvent* event) {
+  const bool selection = event->type() == QAccessible::StateChanged &&
+                         static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().selected;
+  Heard().push_back({event->type(), event->object(), selection});
+}
+bool HeardOf(const QObject* object, QAccessible::Event type) {
+  return std::any_of(Heard().begin(), Heard().end(), [&](const TEvent& e) {
+    return e.Object == object && e.Type == type &&
+           (type != QAccessible::StateChanged || e.Selection);
+  });
+}
+
+} // namespace
+
+class TAccessibilityTest : public QObject {
+  Q_OBJECT
+
+private Q_SLOTS:
+  void cellsTellPlaceNumberAndSelection();
+  void markNames_data();
+  void markNames();
+  void marksTellWhatTheyRelate();
+  void hiddenCellsAndMarksAreNotInPlay();
+  void memosAndTitleAreNamed();
+  void pressSelectsAsAClickDoes();
+  void pressDoesNothingOnAFrozenBoard();
+  void everyShownControlHasAName();
+  void changesAreAnnounced();
+};
+
+void TAccessibilityTest::cellsTellPlaceNumberAndSelection() {
+  TGameWindow g;
+  int cells = 0;
+  for (const TNode& node : Tree(g)) {
+    if (node.Shown && node.Iface->role() == QAccessible::Cell)
+      ++cells;
+  }
+  QCOMPARE(cells, 36);
+  for (int r = 0; r < 6; ++r) {
+    for (int c = 0; c < 6; ++c) {
+      QAccessibleInterface* cell = CellNode(g, r, c);
+      QCOMPARE(Name(cell), QStringLiteral("row %1, column %2, empty").arg(r + 1).arg(c + 1));
+      QVERIFY(cell->state().selectable);
+      QVERIFY(!cell->state().selected);
+      QCOMPARE(cell->actionInterface()->actionNames(),
+               QStringList{QAccessibleActionInterface::pressAction()});
+    }
+  }
+
+  g.ClickCell(1, 2);
+  QAccessibleInterface* cell = CellNode(g, 1, 2);
+  QCOMPARE(Name(cell), QStringLiteral("row 2, column 3, empty, selected"));
+  QVERIFY(cell->state().selected);
+  g.Press("bt5");
+  QCOMPARE(Name(cell), QStringLiteral("row 2, column 3, 5, selected"));
+  QCOMPARE(cell->text(QAccessible::Value), QStringLiteral("5"));
+  g.ClickCell(5, 0);
+  QCOMPARE(Name(cell), QStringLiteral("row 2, column 3, 5"));
+  QVERIFY(!cell->state().selected);
+  QCOMPARE(Name(CellNode(g, 5, 0)), QStringLiteral("row 6, column 1, empty, selected"));
+
+  // The revealed solution is spoken as the cells show it, none of them selected.
+  g.Press("btDone");
+  g.Press("btShow");
+  for (int r = 0; r < 6; ++r) {
+    for (int c = 0; c < 6; ++c) {
+      QCOMPARE(Name(CellNode(g, r, c)), QStringLiteral("row %1, column %2, %3")
+                                            .arg(r + 1)
+                                            .arg(c + 1)
+                                            .arg(g.Puzzle().Solution[r][c]));
+    }
+  }
+}
+
+void TAccessibilityTest::markNames_data() {
+  QTest::addColumn<QString>("symbol");
+  QTest::addColumn<QList<int>>("cells"); // row 1, column 1, row 2, column 2 (0-based)
+  QTest::addColumn<int>("s1");
+  QTest::addColumn<int>("s2");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("horizontal, greater") << ">" << QList<int>{1, 2, 1, 3} << 5 << 2
+                                       << "row 2, column 3 is greater than row 2, column 4";
+  QTest::newRow("horizontal, less")
+      << "<" << QList<int>{0, 0, 0, 1} << 1 << 4 << "row 1, column 1 is less than row 1, column 2";
+  QTest::newRow("vertical, greater") << ">" << QList<int>{4, 5, 5, 5} << 6 << 3
+                                     << "row 5, column 6 is greater than row 6, column 6";
+  QTest::newRow("vertical, less") << "<" << QList<int>{0, 3, 1, 3} << 1 << 4
+                                  << "row 1, column 4 is less than row 2, column 4";
+  // As the mark shows it: the glyph follows the numbers, whatever the symbol says.
+  QTest::newRow("symbol against numbers") << "<" << QList<int>{2, 1, 2, 2} << 5 << 2
+                                          << "row 3, column 2 is greater than row 3, column 3";
+  QTest::newRow("vertical difference")
+      << "3" << QList<int>{0, 0, 1, 0} << 4 << 1 << "row 1, column 1 minus row 2, column 1 is 3";
+  QTest::newRow("horizontal difference")
+      << "1" << QList<int>{3, 4, 3, 5} << 3 << 2 << "row 4, column 5 minus row 4, column 6 is 1";
+}
+
+void TAccessibilityTest::markNames() {
+  QFETCH(QString, symbol);
+  QFETCH(QList<int>, cells);
+  QFETCH(int, s1);
+  QFETCH(int, s2);
+  QFETCH(QString, name);
+  const TOperator clue{symbol.toStdString(), cells[0], cells[1], cells[2], cells[3]};
+  QCOMPARE(accessibility::MarkName(clue, s1, s2), name);
+}
+
+// On real puzzles, each shown mark's name agrees with the glyph or number it shows.
+void TAccessibilityTest::marksTellWhatTheyRelate() {
+  TGameWindow g;
+  std::set<QString> kinds;
+  for (int round = 0; round < 30; ++round) {
+    g.NewPuzzle(4 + round % 3);
+    const TOperators& clues = g.Puzzle().Operators;
+    for (size_t q = 0; q < clues.size(); ++q) {
+      const TOperator& clue = clues[q];
+      QLabel* mark = Mark(g, static_cast<int>(q));
+      QAccessibleInterface* node = Node(g, mark);
+      QVERIFY(node && !node->state().invisible);
+      const QString first =
+          QStringLiteral("row %1, column %2").arg(clue.Row1 + 1).arg(clue.Col1 + 1);
+      const QString second =
+          QStringLiteral("row %1, column %2").arg(clue.Row2 + 1).arg(clue.Col2 + 1);
+      const QString shown = mark->text();
+      const bool vertical = clue.Col1 == clue.Col2;
+      QString expected;
+      if (shown == ">" || shown == "\u02C5") // points at the second cell: the first is greater
+        expected = first + " is greater than " + second;
+      else if (shown == "<" || shown == "\u02C4")
+        expected = first + " is less than " + second;
+      else
+        expected = first + " minus " + second + " is " + shown;
+      const bool comparison = expected.contains(" than ");
+      QCOMPARE(Name(node), expected);
+      QCOMPARE(comparison, clue.Symbol == "<" || clue.Symbol == ">");
+      kinds.insert(QString(vertical ? "vertical " : "horizontal ") +
+                   (comparison ? "comparison" : "difference"));
+    }
+  }
+  QCOMPARE(kinds.size(), size_t{4});
+}
+
+void TAccessibilityTest::hiddenCellsAndMarksAreNotInPlay() {
+  TGameWindow g;
+  g.NewPuzzle(4);
+  const auto clues = static_cast<int>(g.Puzzle().Operators.size());
+  std::set<const QObject*> shown;
+  for (const TNode& node : Tree(g))
+    if (node.Shown)
+      shown.insert(node.Iface->object());
+  for (int r = 0; r < 6; ++r) {
+    for (int c = 0; c < 6; ++c) {
+      QAccessibleInterface* cell = CellNode(g, r, c);
+      const bool inPlay = r < 4 && c < 4;
+      QCOMPARE(shown.count(g.Text(r, c)) == 1, inPlay);
+      QCOMPARE(cell->state().invisible, !inPlay);
+      QCOMPARE(cell->actionInterface()->actionNames().isEmpty(), !inPlay);
+    }
+  }
+  for (int q = 0; q < 16; ++q) {
+    QAccessibleInterface* mark = Node(g, Mark(g, q));
+    QCOMPARE(shown.count(Mark(g, q)) == 1, q < clues);
+    if (q >= clues) // no left-over clue of an earlier puzzle
+      QVERIFY2(!Name(mark).contains("row"), qPrintable(Name(mark)));
+  }
+  // A hidden cell cannot be pressed into a selection.
+  Press(CellNode(g, 5, 5));
+  QCOMPARE(g.W().SelectedRow(), -1);
+  QCOMPARE(g.Colour(5, 5), QColor(Qt::white));
+}
+
+void TAccessibilityTest::memosAndTitleAreNamed() {
+  TGameWindow g;
+  struct TCase {
+    const char* Object;
+    QString Name;
+  };
+  const TCase cases[] = {
+      {"edRules", "Rules"}, {"edHelp", "Help"}, {"StaticText1", "Logic game: Ordalune."}};
+  for (const TCase& c : cases) {
+    QAccessibleInterface* node = Node(g, g.Find<QWidget>(QLatin1String(c.Object)));
+    QVERIFY2(node, c.Object);
+    QCOMPARE(Name(node), c.Name);
+  }
+  // The memos' texts stay what they were, and readable as their value.
+  QCOMPARE(Node(g, g.Find<QPlainTextEdit>("edRules"))->text(QAccessible::Value),
+           g.Find<QPlainTextEdit>("edRules")->toPlainText());
+}
+
+void TAccessibilityTest::pressSelectsAsAClickDoes() {
+  TGameWindow g;
+  QAccessibleInterface* a = CellNode(g, 2, 3);
+  QAccessibleInterface* b = CellNode(g, 0, 5);
+  Press(a);
+  QCOMPARE(g.W().SelectedRow(), 2);
+  QCOMPARE(g.W().SelectedCol(), 3);
+  QCOMPARE(g.Colour(2, 3), QColor(Qt::red));
+  Press(b);
+  QCOMPARE(g.Colour(2, 3), QColor(Qt::white));
+  QCOMPARE(g.Colour(0, 5), QColor(Qt::red));
+  QCOMPARE(g.W().SelectedRow(), 0);
+  QCOMPARE(g.W().SelectedCol(), 5);
+  g.Press("bt4");
+  QCOMPARE(g.Text(0, 5)->text(), QStringLiteral("4"));
+  Press(b); // pressed again: deselected, as a second click does
+  QCOMPARE(g.Colour(0, 5), QColor(Qt::white));
+  QCOMPARE(g.W().SelectedRow(), -1);
+  QCOMPARE(g.W().SelectedCol(), -1);
+}
+
+void TAccessibilityTest::pressDoesNothingOnAFrozenBoard() {
+  for (const bool reveal : {false, true}) {
+    TGameWindow g;
+    Press(CellNode(g, 1, 1));
+    QCOMPARE(g.Colour(1, 1), QColor(Qt::red)); // live until the board freezes
+    g.Press("btDone");                         // an empty board fails the check
+    QVERIFY(!g.Button("btDone")->isEnabled());
+    if (reveal)
+      g.Press("btShow");
+    const QColor before = g.Colour(1, 1);
+    Press(CellNode(g, 3, 4));
+    Press(CellNode(g, 1, 1));
+    QCOMPARE(g.Colour(3, 4), QColor(Qt::white));
+    QCOMPARE(g.Colour(1, 1), before);
+    QCOMPARE(g.W().SelectedRow(), -1);
+    QCOMPARE(g.W().SelectedCol(), -1);
+  }
+}
+
+// A control the player meets: a shown node that is a leaf of the tree or offers an action,
+// leaving out Qt's own inner parts (the memos' viewports, named "qt_...").
+void TAccessibilityTest::everyShownControlHasAName() {
+  TGameWindow g;
+  g.ClickCell(0, 0);
+  g.Press("bt3");
+  int controls = 0;
+  for (const TNode& node : Tree(g)) {
+    QObject* object = node.Iface->object();
+    QVERIFY2(!qobject_cast<TShape*>(object), qPrintable(object->objectName()));
+    if (!node.Shown || object->objectName().startsWith("qt_"))
+      continue;
+    const bool acts =
+        node.Iface->actionInterface() && !node.Iface->actionInterface()->actionNames().isEmpty();
+    if (node.Iface->childCount() > 0 && !acts)
+      continue; // a container: the window's client area, the menu bar
+    ++controls;
+    QVERIFY2(!Name(node.Iface).isEmpty(),
+             qPrintable(QStringLiteral("%1 (%2)").arg(object->metaObject()->className(),
+                                                      object->objectName())));
+  }
+  // 36 cells, the shown marks, 10 buttons, 2 memos, the title and the 3 menus of the bar.
+  QCOMPARE(controls, 36 + static_cast<int>(g.Puzzle().Operators.size()) + 10 + 2 + 1 + 3);
+}
+
+// Qt passes events on only while an assistive tool listens through the platform's bridge;
+// the test "accessibility_bus" runs this with one.
+void TAccessibilityTest::changesAreAnnounced() {
+  TGameWindow g;
+  if (qEnvironmentVariableIsSet("ORDALUNE_ACCESSIBILITY_BUS"))
+    QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "no accessibility bridge came up", 10000);
+  if (!QAccessible::isActive())
+    QSKIP("no accessibility bridge: events are not passed on");
+  const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(Listen);
+  Heard().clear();
+  g.ClickCell(3, 1);
+  const bool selected = HeardOf(g.Text(3, 1), QAccessible::StateChanged);
+  const bool named = HeardOf(g.Text(3, 1), QAccessible::NameChanged);
+  Heard().clear();
+  g.Press("bt2");
+  const bool written = HeardOf(g.Text(3, 1), QAccessible::NameChanged);
+  Heard().clear();
+  g.ClickCell(0, 0); // the selection moves: both cells change
+  const bool moved = HeardOf(g.Text(3, 1), QAccessible::StateChanged) &&
+                     HeardOf(g.Text(0, 0), QAccessible::StateChanged);
+  QAccessible::installUpdateHandler(previous);
+  QVERIFY(selected);
+  QVERIFY(named);
+  QVERIFY(written);
+  QVERIFY(moved);
+}
+
+QTEST_MAIN(TAccessibilityTest)
+#include "accessibility_test.moc"
