@@ -185,10 +185,10 @@ int main(int argc, char* argv[]) {
   // The scaled place of the board's corner.
   const int expectLeft = static_cast<int>(std::lround(clientX + scaled(layout::CellLeft(0))));
   const int expectTop = static_cast<int>(std::lround(clientY + scaled(layout::CellTop(0))));
-  // Painted once the first and the last cell are white inside.
+  // Painted once the first and the last cell are white inside, where no mark can reach.
   QImage shot;
   auto whiteInside = [&](int row, int col) {
-    const double x = clientX + scaled(layout::CellLeft(col) + 10);
+    const double x = clientX + scaled(layout::CellLeft(col) + 15);
     const double y = clientY + scaled(layout::CellTop(row) + 30);
     return (shot.pixel(static_cast<int>(x), static_cast<int>(y)) & 0xFFFFFF) == 0xFFFFFF;
   };
