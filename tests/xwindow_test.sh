@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Runs the real-window test in an X server of its own: usage xwindow_test.sh DRIVER GAME SHOT
+# Runs a real-window test in an X server of its own: usage xwindow_test.sh DRIVER GAME SHOT
+# [DRIVER ARGUMENTS...]; XWINDOW_SCREEN sets the screen's size and depth.
 set -euo pipefail
 driver=$1 game=$2 shot=$3
+shift 3
 
 for tool in Xvfb xdotool; do
   if ! command -v "$tool" >/dev/null; then
@@ -19,7 +21,7 @@ cleanup() {
 trap cleanup EXIT
 
 # -displayfd lets the server pick a free display and tell us its number.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${XWINDOW_SCREEN:-1600x1000x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [[ -s "$work/display" ]] && break
@@ -32,4 +34,4 @@ if [[ ! -s "$work/display" ]]; then
   exit 77
 fi
 
-DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb "$driver" "$game" "$shot"
+DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb "$driver" "$game" "$shot" "$@"

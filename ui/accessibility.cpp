@@ -4,6 +4,8 @@
 
 #include "cellaccessible.h"
 #include "containeraccessible.h"
+#include "decorationaccessible.h"
+#include "memoframe.h"
 #include "statictext.h"
 
 #include <QAccessible>
@@ -15,6 +17,8 @@ namespace {
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
   if (className == QLatin1String("TStaticText"))
     return new TCellAccessible(static_cast<TStaticText*>(object));
+  if (className == QLatin1String("TMemoFrame"))
+    return new TDecorationAccessible(static_cast<TMemoFrame*>(object));
   // Only a plain QWidget, not a class that merely derives from it.
   if (className == QLatin1String("QWidget") && object->metaObject() == &QWidget::staticMetaObject)
     return new TContainerAccessible(static_cast<QWidget*>(object));

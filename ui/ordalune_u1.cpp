@@ -5,6 +5,7 @@
 #include "check.h"
 #include "generator.h"
 #include "layout.h"
+#include "memo.h"
 #include "shape.h"
 #include "statictext.h"
 #include "texts.h"
@@ -23,6 +24,7 @@ const QColor White(0xFF, 0xFF, 0xFF);
 const QColor Red(0xFF, 0x00, 0x00);
 const QColor Blue(0x00, 0x00, 0xFF);
 const QColor Cream(0xFF, 0xFB, 0xF0);
+const QColor Black(0x00, 0x00, 0x00);
 const QString Caption = QStringLiteral("Ordalune");
 
 QFont PixelFont(const QFont& base, int px, bool bold) {
@@ -45,7 +47,7 @@ QString GridName(const char* prefix, int row, int col) {
 
 QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QRect& place,
                          const QString& text) {
-  auto* memo = new QPlainTextEdit(text, parent);
+  auto* memo = new TMemo(text, parent);
   memo->setObjectName(QLatin1String(name));
   memo->setGeometry(place);
   memo->setReadOnly(true);
@@ -55,6 +57,7 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QRect& place,
   memo->setFocusPolicy(Qt::ClickFocus); // selectable, but not a tab stop
   QPalette palette = memo->palette();
   palette.setColor(QPalette::Base, Cream);
+  palette.setColor(QPalette::Text, Black); // dark on the cream, whatever the platform's scheme
   memo->setPalette(palette);
   return memo;
 }
@@ -144,6 +147,9 @@ void TfOrdalune::BuildLayout() {
                         layout::CellSize, layout::CellTextHeight);
       text->setFont(cellFont);
       text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+      QPalette palette = text->palette(); // dark on the white and red cells in any scheme
+      palette.setColor(QPalette::WindowText, Black);
+      text->setPalette(palette);
       connect(text, &TStaticText::clicked, this, [this, r, c] { SelectCell(r, c); });
       // A red cell is the selected one, for assistive tools as for the eye.
       text->SetCellPlace(r, c);

@@ -1,5 +1,7 @@
-// A board cell's background: a filled rectangle with a 1-pixel black outline.
+// A board cell's background: a filled rectangle with a black outline, 1 pixel at scale 1.
 #include "shape.h"
+
+#include "devicepixels.h"
 
 #include <QPainter>
 
@@ -19,7 +21,13 @@ void TShape::SetBrushColor(const QColor& color) {
 
 void TShape::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), Brush);
-  painter.setPen(QPen(Qt::black, 0)); // cosmetic: one device pixel, inside the rectangle
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  // Painted in device pixels: the edges are rounded to whole pixels as the widget's clip is,
+  // so neighbouring cells meet without gap or overlap at any scale, and the outline is the
+  // scale's whole number of pixels wide, the same on every side.
+  const QTransform toDevice = painter.deviceTransform();
+  const QRect device = DeviceRect(toDevice, QRectF(rect()));
+  const int pen = DeviceLineWidth(devicePixelRatioF());
+  painter.setWorldTransform(toDevice.inverted());
+  painter.fillRect(device, Qt::black);
+  painter.fillRect(device.adjusted(pen, pen, -pen, -pen), Brush);
 }

@@ -1,4 +1,4 @@
-// A board cell's background: a filled rectangle with a 1-pixel black outline.
+// A board cell's background: a filled rectangle with a black outline, 1 pixel at scale 1.
 #pragma once
 
 #include <QColor>
