@@ -25,12 +25,12 @@ deps:
 # /usr/games; lintian must find no errors.
 package:
 	@./scripts/install-deps.sh package
-	@[ -f $(PACKAGE_BUILD)/build.ninja ] || \
-	  export DEB_BUILD_MAINT_OPTIONS=hardening=+all && \
+	@[ -f $(PACKAGE_BUILD)/build.ninja ] || { \
+	  export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
 	  CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
 	  LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
 	  cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-	        -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games
+	        -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games; }
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
 	cd $(PACKAGE_BUILD) && cpack -G DEB
 	lintian --fail-on error --info $(PACKAGE_BUILD)/*.deb
