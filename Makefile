@@ -2,13 +2,23 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps bench format clean
+.PHONY: run test build deps bench check-tsan format clean
 
 run: build
 	$(BUILD)/app/ordalune
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The core's tests (the threads of the work made ahead) under ThreadSanitizer; the
+# toolkit is not instrumented, so the window's tests are left out.
+TSAN_BUILD ?= build-tsan
+check-tsan: deps
+	@[ -f $(TSAN_BUILD)/build.ninja ] || cmake -S . -B $(TSAN_BUILD) -G Ninja \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-fsanitize=thread \
+	  -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target core_tests
+	TSAN_OPTIONS=halt_on_error=1 $(TSAN_BUILD)/tests/core_tests
 
 bench: build
 	$(BUILD)/bench/ordalune_bench
