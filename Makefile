@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps bench check-tsan format clean
+.PHONY: run test build deps bench bench-new bench-startup check-tsan format clean
 
 run: build
 	$(BUILD)/app/ordalune
@@ -22,6 +22,15 @@ check-tsan: deps
 
 bench: build
 	$(BUILD)/bench/ordalune_bench
+
+# The window's whole New at each size, offscreen, once the work ahead is done.
+bench-new: build
+	$(BUILD)/bench/ordalune_window_bench
+
+# Exec to first paint under Xvfb, the game against a bare window with its menus.
+# BASELINE=build-baseline/build (made by bench/baseline.sh) adds an earlier game.
+bench-startup: build
+	bench/startup.sh $(BUILD) $(or $(RUNS),21) $(BASELINE)
 
 build: deps
 	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
