@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <future>
+#include <vector>
 
 int main(int argc, char* argv[]) {
   // The first 6 x 6 is made on a worker while the toolkit and the window are built.
@@ -13,12 +17,19 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Ordalune"));
   QApplication::setApplicationVersion(QStringLiteral("1.0"));
   QApplication::setDesktopFileName(QStringLiteral("ordalune"));
-  QIcon icon; // every size the resources hold
-  for (const QString& file : QDir(QStringLiteral(":/icons")).entryList())
-    icon.addFile(QStringLiteral(":/icons/") + file);
-  QApplication::setWindowIcon(icon);
+  // Every size the resources hold, decoded on a worker while the window is built.
+  auto iconImages = std::async(std::launch::async, [] {
+    std::vector<QImage> images;
+    for (const QString& file : QDir(QStringLiteral(":/icons")).entryList())
+      images.emplace_back(QStringLiteral(":/icons/") + file);
+    return images;
+  });
 
   TfOrdalune fOrdalune(TDesktopServices::System(), std::move(firstPuzzle));
+  QIcon icon;
+  for (const QImage& image : iconImages.get())
+    icon.addPixmap(QPixmap::fromImage(image));
+  QApplication::setWindowIcon(icon);
   fOrdalune.show();
   return QApplication::exec();
 }

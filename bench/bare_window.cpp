@@ -11,8 +11,8 @@ int main(int argc, char* argv[]) {
   QMenu* puzzle = window.menuBar()->addMenu(QStringLiteral("Puzzle"));
   puzzle->addAction(QStringLiteral("New"));
   puzzle->addAction(QStringLiteral("Exit"));
-  QMenu* size = window.menuBar()->addMenu(QStringLiteral("Options"))->addMenu(
-      QStringLiteral("Puzzle size"));
+  QMenu* size =
+      window.menuBar()->addMenu(QStringLiteral("Options"))->addMenu(QStringLiteral("Puzzle size"));
   for (int n = 4; n <= 6; ++n) {
     QAction* action = size->addAction(QStringLiteral("%1 x %1").arg(n));
     action->setCheckable(true);
