@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <memory>
 #include <stop_token>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -57,12 +58,16 @@ public:
       slot->Puzzle = puzzle;
       slot->Puzzle.PuzzleSize = size;
       slot->Random = random;
-      slot->Worker = std::jthread([s = slot.get()](std::stop_token stop) {
-        s->Finished = GeneratePuzzleUnlessStopped(s->Puzzle, s->Random,
-                                                  [&stop] { return stop.stop_requested(); });
-        s->Ended.store(true, std::memory_order_release);
-        s->Ended.notify_all();
-      });
+      try {
+        slot->Worker = std::jthread([s = slot.get()](std::stop_token stop) {
+          s->Finished = GeneratePuzzleUnlessStopped(s->Puzzle, s->Random,
+                                                    [&stop] { return stop.stop_requested(); });
+          s->Ended.store(true, std::memory_order_release);
+          s->Ended.notify_all();
+        });
+      } catch (const std::system_error&) {
+        continue; // no thread to be had: Take makes this size on the spot
+      }
       Slots.at(Index(size)) = std::move(slot);
     }
   }
