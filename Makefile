@@ -3,7 +3,7 @@ BUILD ?= build
 PACKAGE_BUILD ?= build-package
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps bench format clean package
+.PHONY: run test build deps bench bench-new bench-startup check-tsan format clean package
 
 run: build
 	$(BUILD)/app/ordalune
@@ -11,8 +11,27 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# The core's tests (the threads of the work made ahead) under ThreadSanitizer; the
+# toolkit is not instrumented, so the window's tests are left out.
+TSAN_BUILD ?= build-tsan
+check-tsan: deps
+	@[ -f $(TSAN_BUILD)/build.ninja ] || cmake -S . -B $(TSAN_BUILD) -G Ninja \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-fsanitize=thread \
+	  -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target core_tests
+	TSAN_OPTIONS=halt_on_error=1 $(TSAN_BUILD)/tests/core_tests
+
 bench: build
 	$(BUILD)/bench/ordalune_bench
+
+# The window's whole New at each size, offscreen, once the work ahead is done.
+bench-new: build
+	$(BUILD)/bench/ordalune_window_bench
+
+# Exec to first paint under Xvfb, the game against a bare window with its menus.
+# BASELINE=build-baseline/build (made by bench/baseline.sh) adds an earlier game.
+bench-startup: build
+	bench/startup.sh $(BUILD) $(or $(RUNS),21) $(BASELINE)
 
 build: deps
 	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build make
   qt6-base-dev qt6-qpa-plugins
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libtsan2
   clang-format
   xvfb xdotool fonts-dejavu-core
   desktop-file-utils appstream

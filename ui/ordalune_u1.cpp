@@ -9,6 +9,7 @@
 #include "shape.h"
 #include "statictext.h"
 #include "texts.h"
+#include "ticks.h"
 
 #include <QAction>
 #include <QLabel>
@@ -16,7 +17,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <chrono>
 
 namespace {
 
@@ -62,16 +62,14 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QRect& place,
   return memo;
 }
 
-uint32_t MillisecondTicks() {
-  using namespace std::chrono;
-  return static_cast<uint32_t>(
-      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
-
 } // namespace
 
 TfOrdalune::TfOrdalune(TDesktopServices services, std::optional<uint32_t> seed, QWidget* parent)
-    : QMainWindow(parent), Services(std::move(services)) {
+    : TfOrdalune(std::move(services), StartFirstPuzzle(seed ? *seed : MillisecondTicks()), parent) {
+}
+
+TfOrdalune::TfOrdalune(TDesktopServices services, TPuzzleAhead firstPuzzle, QWidget* parent)
+    : QMainWindow(parent), Services(std::move(services)), Ahead(std::move(firstPuzzle)) {
   setWindowTitle(Caption);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -81,7 +79,15 @@ TfOrdalune::TfOrdalune(TDesktopServices services, std::optional<uint32_t> seed, 
   BuildLayout();
   resize(layout::ClientWidth, layout::ClientHeight + menuBar()->sizeHint().height());
   move(layout::WindowLeft, layout::WindowTop);
-  FormCreate(seed);
+  FormCreate();
+}
+
+TPuzzleAhead TfOrdalune::StartFirstPuzzle(uint32_t seed) {
+  TGameRandom random;
+  random.SeedRandom(seed);
+  TPuzzleAhead first;
+  first.Start(TPuzzle{}, random, {6});
+  return first;
 }
 
 void TfOrdalune::BuildMenu() {
@@ -206,7 +212,7 @@ void TfOrdalune::BuildLayout() {
   stOperator->hide();
 }
 
-void TfOrdalune::FormCreate(std::optional<uint32_t> seed) {
+void TfOrdalune::FormCreate() {
   QWidget* client = centralWidget();
   for (size_t i = 0; i < OperatorLabels.size(); ++i) {
     auto* mark = new QLabel(client);
@@ -224,7 +230,7 @@ void TfOrdalune::FormCreate(std::optional<uint32_t> seed) {
     mark->hide();
     OperatorLabels[i] = mark;
   }
-  Random.SeedRandom(seed ? *seed : MillisecondTicks());
+  // The random generator was seeded when the first puzzle was started.
   NextPuzzleSize = 6;
   SelRow = -1;
   SelCol = -1;
@@ -251,7 +257,11 @@ void TfOrdalune::mPuzzleNewClick() {
     SetPoints(mark, TemplatePoints());
   }
 
-  GeneratePuzzle(Game, Random);
+  // The puzzle made ahead is the one GeneratePuzzle(Game, Random) would make now.
+  TPuzzleAhead::TResult made = Ahead.Take(n);
+  Game.Solution = made.Puzzle.Solution;
+  Game.Operators = std::move(made.Puzzle.Operators);
+  Random = made.Random;
 
   ClearBoard();
 
@@ -291,6 +301,8 @@ void TfOrdalune::mPuzzleNewClick() {
   btDone->setEnabled(true);
   btClearAll->setEnabled(true);
   btShow->setEnabled(false);
+
+  Ahead.Start(Game, Random);
 }
 
 void TfOrdalune::mPuzzleExitClick() {

@@ -1,0 +1,65 @@
+// Cost of the window's whole Puzzle > New, as the player sees it, after a pause long
+// enough for the work made ahead to be done.
+#include "ordalune_u1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t BenchSeed = 20211101;
+
+// Until the window's puzzles made ahead are done. A window that makes every puzzle
+// on the spot has none to wait for; the same source also measures such a build.
+template <class TWindow> void WaitForTheWorkAhead(const TWindow& window) {
+  if constexpr (requires { window.PuzzlesAhead().Wait(); })
+    window.PuzzlesAhead().Wait();
+}
+
+void BM_NewPuzzle(benchmark::State& state) {
+  const auto size = static_cast<int32_t>(state.range(0));
+  TfOrdalune window(TDesktopServices{}, BenchSeed);
+  window.show();
+  auto* newAction = window.findChild<QAction*>(QStringLiteral("mPuzzleNew"));
+  window.findChild<QAction*>(QStringLiteral("mOptionsSize%1").arg(size))->trigger();
+  QCoreApplication::processEvents();
+
+  std::vector<double> ms;
+  for (auto _ : state) {
+    WaitForTheWorkAhead(window);
+    const auto start = std::chrono::steady_clock::now();
+    newAction->trigger();
+    QCoreApplication::processEvents(); // the repaint of the new board
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(took.count());
+    ms.push_back(took.count() * 1e3);
+  }
+  std::sort(ms.begin(), ms.end());
+  const auto at = [&ms](double q) { return ms[static_cast<size_t>(q * (ms.size() - 1))]; };
+  state.counters["p50_ms"] = at(0.50);
+  state.counters["p99_ms"] = at(0.99);
+  state.counters["max_ms"] = ms.back();
+}
+
+} // namespace
+
+BENCHMARK(BM_NewPuzzle)
+    ->Arg(4)
+    ->Arg(5)
+    ->Arg(6)
+    ->UseManualTime()
+    ->Iterations(1000)
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Exec to first paint under Xvfb, for the game and for a bare Qt window with its menus,
+# run in turns: usage startup.sh BUILD_DIR [RUNS [BASELINE_BUILD_DIR]]. Prints the medians,
+# the ratio, and the medians of each stage: exec to loaded (dynamic loading), loaded to
+# application object, application to event loop (window built, first puzzle), loop to
+# painted. With a baseline build (bench/baseline.sh), its game runs in the same turns.
+set -euo pipefail
+build=$1 runs=${2:-21} baseline=${3:-}
+launch=$build/bench/startup_exec
+programs=("$build/bench/ordalune_startup_probe" "$build/bench/bare_window_probe")
+names=(game bare)
+if [[ -n "$baseline" ]]; then
+  programs+=("$baseline/bench/ordalune_startup_probe")
+  names+=(before)
+fi
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s "$work/display" ]] && break
+  sleep 0.1
+done
+[[ -s "$work/display" ]] || { cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb
+
+# One run: the stage times in milliseconds, "loaded app loop paint total".
+run() {
+  "$launch" "$1" 2>&1 >/dev/null | awk '
+    $1 == "probe" { t[$2] = $3 }
+    END {
+      if (!("paint" in t)) exit 1
+      ms = 1e-6
+      printf "%.2f %.2f %.2f %.2f %.2f\n", (t["loaded"] - t["exec"]) * ms,
+        (t["app"] - t["loaded"]) * ms, (t["loop"] - t["app"]) * ms,
+        (t["paint"] - t["loop"]) * ms, (t["paint"] - t["exec"]) * ms
+    }'
+}
+
+for i in "${!programs[@]}"; do run "${programs[$i]}" >/dev/null; done # warm the file cache
+for ((r = 0; r < runs; ++r)); do
+  for i in "${!programs[@]}"; do run "${programs[$i]}" >>"$work/${names[$i]}"; done
+done
+
+median() { # column $1 of file $2
+  cut -d' ' -f"$1" "$2" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+for name in "${names[@]}"; do
+  printf '%-6s exec to first paint: median %s ms over %d runs' "$name" \
+    "$(median 5 "$work/$name")" "$runs"
+  printf ' (loaded %s, application %s, window and loop %s, paint %s)\n' \
+    "$(median 1 "$work/$name")" "$(median 2 "$work/$name")" "$(median 3 "$work/$name")" \
+    "$(median 4 "$work/$name")"
+done
+awk -v g="$(median 5 "$work/game")" -v b="$(median 5 "$work/bare")" \
+  'BEGIN { printf "ratio game / bare: %.2f\n", g / b }'
+if [[ -n "$baseline" ]]; then
+  awk -v g="$(median 5 "$work/before")" -v b="$(median 5 "$work/bare")" \
+    'BEGIN { printf "ratio before / bare: %.2f\n", g / b }'
+fi

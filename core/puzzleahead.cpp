@@ -1,0 +1,4 @@
+// The game's own instance of the puzzles made ahead.
+#include "puzzleahead.h"
+
+template class TPuzzleAheadOf<TGameRandom>;

@@ -1,0 +1,134 @@
+// Puzzles made ahead on worker threads: the next puzzle of each size from one random state.
+#pragma once
+
+#include "generator.h"
+#include "puzzle.h"
+#include "random.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <stop_token>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+// A 6 x 6 takes tens of milliseconds on average and now and then ten times that, so the
+// window asks for each puzzle before the player does. Generation is a pure function of
+// the puzzle it starts from and the random state, so a puzzle made ahead is exactly the
+// one made on the spot; only the sizes nobody takes are wasted work.
+//
+// Not thread-safe itself: one thread starts and takes; the workers touch only their slot.
+template <class TRandomSource> class TPuzzleAheadOf {
+public:
+  static constexpr int32_t LeastSize = 4;
+  static constexpr int32_t GreatestSize = 6;
+
+  // What GeneratePuzzle leaves: the puzzle and the random state that followed it.
+  struct TResult {
+    TPuzzle Puzzle;
+    TRandomSource Random;
+  };
+
+  TPuzzleAheadOf() = default;
+  TPuzzleAheadOf(TPuzzleAheadOf&&) noexcept = default;
+  TPuzzleAheadOf& operator=(TPuzzleAheadOf&& other) noexcept {
+    RequestStop();
+    Base = std::move(other.Base);
+    BaseRandom = std::move(other.BaseRandom);
+    Slots = std::move(other.Slots); // the old workers are joined here
+    return *this;
+  }
+  ~TPuzzleAheadOf() { RequestStop(); } // each slot's worker is then joined
+
+  // Calls off the work under way and starts, for each of `sizes`, what GeneratePuzzle makes
+  // of `puzzle` with that size, drawing from its own copy of `random`. The cells outside
+  // the size's square keep what `puzzle` holds there, as they would on the spot.
+  void Start(const TPuzzle& puzzle, const TRandomSource& random,
+             std::initializer_list<int32_t> sizes = {4, 5, 6}) {
+    RequestStop();
+    for (auto& slot : Slots)
+      slot.reset(); // joins: a called-off worker ends within one grid attempt
+    Base = puzzle;
+    BaseRandom = random;
+    for (const int32_t size : sizes) {
+      auto slot = std::make_unique<TSlot>();
+      slot->Puzzle = puzzle;
+      slot->Puzzle.PuzzleSize = size;
+      slot->Random = random;
+      try {
+        slot->Worker = std::jthread([s = slot.get()](std::stop_token stop) {
+          s->Finished = GeneratePuzzleUnlessStopped(s->Puzzle, s->Random,
+                                                    [&stop] { return stop.stop_requested(); });
+          s->Ended.store(true, std::memory_order_release);
+          s->Ended.notify_all();
+        });
+      } catch (const std::system_error&) {
+        continue; // no thread to be had: Take makes this size on the spot
+      }
+      Slots.at(Index(size)) = std::move(slot);
+    }
+  }
+
+  // True when the puzzle of `size` is being made ahead and is done.
+  bool Ready(int32_t size) const {
+    const auto& slot = Slots.at(Index(size));
+    return slot && slot->Ended.load(std::memory_order_acquire) && slot->Finished;
+  }
+
+  // Until every puzzle under way is done.
+  void Wait() const {
+    for (const auto& slot : Slots)
+      if (slot)
+        slot->Ended.wait(false, std::memory_order_acquire);
+  }
+
+  // The puzzle of `size` (4, 5 or 6) and the random state after it, waiting for it if it is
+  // still being made; the other sizes are called off. A size that was not started, or that
+  // was called off or already taken, is made here and now from what Start was given.
+  TResult Take(int32_t size) {
+    auto& taken = Slots.at(Index(size));
+    for (auto& slot : Slots)
+      if (slot && slot != taken)
+        slot->Worker.request_stop();
+    if (taken) {
+      if (taken->Worker.joinable())
+        taken->Worker.join();
+      if (taken->Finished) {
+        taken->Finished = false;
+        return {std::move(taken->Puzzle), std::move(taken->Random)};
+      }
+    }
+    TResult result{Base, BaseRandom};
+    result.Puzzle.PuzzleSize = size;
+    GeneratePuzzle(result.Puzzle, result.Random);
+    return result;
+  }
+
+private:
+  struct TSlot {
+    TPuzzle Puzzle;
+    TRandomSource Random;
+    bool Finished = false; // false: stopped, or taken; written before Ended
+    std::atomic<bool> Ended{false};
+    std::jthread Worker;
+  };
+
+  static size_t Index(int32_t size) { return static_cast<size_t>(size - LeastSize); }
+
+  void RequestStop() {
+    for (auto& slot : Slots)
+      if (slot)
+        slot->Worker.request_stop();
+  }
+
+  TPuzzle Base;
+  TRandomSource BaseRandom;
+  std::array<std::unique_ptr<TSlot>, GreatestSize - LeastSize + 1> Slots;
+};
+
+using TPuzzleAhead = TPuzzleAheadOf<TGameRandom>;
+
+extern template class TPuzzleAheadOf<TGameRandom>;

@@ -1,0 +1,169 @@
+// Puzzles made ahead: the same puzzles and random states as on the spot, and prompt stops.
+#include "generator.h"
+#include "puzzleahead.h"
+
+#include <chrono>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <random>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// The next words of a copy: two states that give the same words from here on are one.
+std::vector<uint32_t> WordsAhead(TGameRandom random) {
+  std::vector<uint32_t> words;
+  for (int i = 0; i < 8; ++i)
+    words.push_back(static_cast<uint32_t>(random.RandomBelow(1 << 30)));
+  return words;
+}
+
+void ExpectSame(const TPuzzle& expected, const TPuzzle& actual, int step) {
+  EXPECT_EQ(expected.PuzzleSize, actual.PuzzleSize) << "step " << step;
+  EXPECT_EQ(expected.Solution, actual.Solution) << "step " << step; // all 36 cells
+  EXPECT_EQ(expected.Operators, actual.Operators) << "step " << step;
+}
+
+// How the player's next New comes: at once, after the work ahead is done, or a little later.
+enum class TPace { AtOnce, AfterWait, AfterPause, TakenTwice };
+
+// A random sequence of sizes and paces against GeneratePuzzle in a plain loop.
+TEST(PuzzleAhead, GivesThePuzzlesAndStatesOfAPlainLoop) {
+  for (const uint32_t seed : {1u, 2021u, 0x9E3779B9u}) {
+    SCOPED_TRACE(seed);
+    std::mt19937 script(seed);
+    TGameRandom expectedRandom;
+    expectedRandom.SeedRandom(seed);
+    TPuzzle expected;
+
+    TGameRandom random;
+    random.SeedRandom(seed);
+    TPuzzleAhead ahead;
+    ahead.Start(TPuzzle{}, random, {6});
+    TPuzzle puzzle;
+    int32_t size = 6;
+    for (int step = 0; step < 40; ++step) {
+      const auto pace = static_cast<TPace>(script() % 4);
+      if (pace == TPace::AfterWait)
+        ahead.Wait();
+      if (pace == TPace::AfterPause)
+        std::this_thread::sleep_for(std::chrono::microseconds(script() % 3000));
+      TPuzzleAhead::TResult next = ahead.Take(size);
+      if (pace == TPace::TakenTwice) // the second is made on the spot, from the same state
+        next = ahead.Take(size);
+      puzzle = std::move(next.Puzzle);
+      random = next.Random;
+
+      expected.PuzzleSize = size;
+      GeneratePuzzle(expected, expectedRandom);
+      ExpectSame(expected, puzzle, step);
+      ASSERT_EQ(WordsAhead(expectedRandom), WordsAhead(random)) << "step " << step;
+
+      ahead.Start(puzzle, random);
+      size = 4 + static_cast<int32_t>(script() % 3);
+    }
+  }
+}
+
+// A size that was not started, or was called off by the take of another, is made on the spot.
+TEST(PuzzleAhead, SizesNotMadeAheadAreMadeOnTheSpot) {
+  TGameRandom random;
+  random.SeedRandom(7);
+  TPuzzle start;
+  start.PuzzleSize = 6;
+  GeneratePuzzle(start, random); // cells outside a smaller square keep these numbers
+
+  for (const int32_t size : {4, 5, 6}) {
+    SCOPED_TRACE(size);
+    TPuzzle expected = start;
+    expected.PuzzleSize = size;
+    TGameRandom expectedRandom = random;
+    GeneratePuzzle(expected, expectedRandom);
+
+    TPuzzleAhead notStarted;
+    notStarted.Start(start, random, {});
+    ExpectSame(expected, notStarted.Take(size).Puzzle, 0);
+
+    TPuzzleAhead calledOff;
+    calledOff.Start(start, random);
+    calledOff.Take(size == 4 ? 5 : 4);
+    const TPuzzleAhead::TResult result = calledOff.Take(size);
+    ExpectSame(expected, result.Puzzle, 0);
+    EXPECT_EQ(WordsAhead(expectedRandom), WordsAhead(result.Random));
+  }
+}
+
+// Every 6 x 6 grid attempt clashes in its second row, so such a generation never ends
+// unless it is stopped; other sizes draw from the game's generator and finish.
+class TEndless6x6 {
+public:
+  TEndless6x6() { Game.SeedRandom(11); }
+  int32_t RandomBelow(int32_t n) {
+    if (n != 6)
+      return Game.RandomBelow(n);
+    // Row 0 gets 1..6 in columns 0..5, then row 1 draws column 0 for its 1: a clash. The
+    // remaining five values of that row take columns 1..5, and the next attempt starts over.
+    const int32_t column = Drawn % 6;
+    ++Drawn;
+    return column;
+  }
+
+private:
+  TGameRandom Game;
+  int64_t Drawn = 0;
+};
+
+using TEndlessAhead = TPuzzleAheadOf<TEndless6x6>;
+
+TEST(PuzzleAhead, TheEndlessSourceReallyNeverEnds) {
+  TPuzzle puzzle;
+  puzzle.PuzzleSize = 6;
+  TEndless6x6 source;
+  int32_t attempts = 0;
+  EXPECT_FALSE(GeneratePuzzleUnlessStopped(puzzle, source, [&] { return ++attempts > 10000; }));
+}
+
+// Only a stop can end the endless 6 x 6, so each of these returns only if it stopped it.
+TEST(PuzzleAhead, TakingOneSizeCallsOffTheOthers) {
+  TEndlessAhead ahead;
+  ahead.Start(TPuzzle{}, TEndless6x6{});
+  TPuzzle expected;
+  expected.PuzzleSize = 4;
+  TEndless6x6 expectedSource;
+  GeneratePuzzle(expected, expectedSource);
+  ExpectSame(expected, ahead.Take(4).Puzzle, 0);
+  EXPECT_FALSE(ahead.Ready(6));
+  ahead.Start(TPuzzle{}, TEndless6x6{}, {6}); // joins the called-off worker
+  EXPECT_FALSE(ahead.Ready(6));
+}
+
+TEST(PuzzleAhead, DestructionAndReplacementStopTheWorkUnderWay) {
+  {
+    TEndlessAhead ahead;
+    ahead.Start(TPuzzle{}, TEndless6x6{});
+  }
+  TEndlessAhead replaced;
+  replaced.Start(TPuzzle{}, TEndless6x6{});
+  TEndlessAhead other;
+  other.Start(TPuzzle{}, TEndless6x6{}, {6});
+  replaced = std::move(other);
+  EXPECT_FALSE(replaced.Ready(6));
+}
+
+// The workers, polled from the thread that started them while they run.
+TEST(PuzzleAhead, ReadyAndWaitWhileTheWorkRuns) {
+  TGameRandom random;
+  random.SeedRandom(3);
+  TPuzzleAhead ahead;
+  ahead.Start(TPuzzle{}, random);
+  while (!ahead.Ready(4))
+    std::this_thread::yield();
+  ahead.Wait();
+  for (const int32_t size : {4, 5, 6})
+    EXPECT_TRUE(ahead.Ready(size));
+  EXPECT_EQ(5, ahead.Take(5).Puzzle.PuzzleSize);
+  EXPECT_FALSE(ahead.Ready(5)); // taken
+}
+
+} // namespace
