@@ -1,4 +1,5 @@
 // The program's entry: the application object, the one window and the event loop.
+#include "openapplication.h"
 #include "ordalune_u1.h"
 
 #include <QApplication>
@@ -6,7 +7,7 @@
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  const auto app = OpenApplication(argc, argv); // one clear line when there is no display
   QApplication::setApplicationName(QStringLiteral("Ordalune"));
   QApplication::setApplicationVersion(QStringLiteral("1.0"));
   QApplication::setDesktopFileName(QStringLiteral("ordalune"));
