@@ -4,11 +4,12 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build make
+  g++ cmake ninja-build make # g++ brings the sanitizers' runtimes (libasan8, libubsan1)
   qt6-base-dev qt6-qpa-plugins
   libgtest-dev libbenchmark-dev
   clang-format
   xvfb xdotool fonts-dejavu-core
+  valgrind
 )
 
 missing=()
