@@ -25,4 +25,5 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_retur
 export LSAN_OPTIONS=suppressions=$supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
-ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
+# A test that hangs fails after five minutes rather than holding up the run.
+ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 "$@"

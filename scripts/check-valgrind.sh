@@ -12,13 +12,13 @@ if [[ ! -f "$build/build.ninja" ]]; then
 fi
 cmake --build "$build" -j "$jobs" --target core_tests window_tests
 
-memcheck=(valgrind --tool=memcheck --error-exitcode=1 --leak-check=full
+memcheck=(timeout 1800 valgrind --tool=memcheck --error-exitcode=1 --leak-check=full
   --show-leak-kinds=definite --errors-for-leak-kinds=definite --num-callers=40
   --suppressions="$PWD/tests/valgrind.supp" "$@")
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 
-# Both at once; each log is shown whole when its run fails.
+# Both at once, each for at most half an hour; a log is shown whole when its run fails.
 "${memcheck[@]}" "$build/tests/core_tests" >"$logs/core_tests" 2>&1 &
 core=$!
 QT_QPA_PLATFORM=offscreen "${memcheck[@]}" "$build/tests/window_tests" >"$logs/window_tests" 2>&1 &
