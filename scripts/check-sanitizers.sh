@@ -2,7 +2,7 @@
 # Builds everything with the given sanitizers in a build directory of their own and runs
 # every test there. Usage: check-sanitizers.sh [SANITIZERS [CTEST ARGUMENTS...]]
 # SANITIZERS is a list for -fsanitize= (default address,undefined); the CTest arguments
-# pick tests, e.g. check-sanitizers.sh thread -R Generator
+# pick tests, e.g. check-sanitizers.sh thread -R Generate
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,7 +19,8 @@ fi
 cmake --build "$build" -j "$jobs"
 
 # A finding ends the process with a failure, so the test that met it fails. Leaks are
-# findings too; only the toolkit's own are suppressed, in tests/lsan.supp.
+# findings too; only the toolkit's own are suppressed, in tests/lsan.supp. The slow
+# unwinder gives whole stacks through libraries built without frame pointers.
 supp=$PWD/tests/lsan.supp
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1:check_initialization_order=1:fast_unwind_on_malloc=0
 export LSAN_OPTIONS=suppressions=$supp:print_suppressions=0
