@@ -1,9 +1,10 @@
-# The two entry points of the README: make run and make test; make package builds the .deb.
+# The entry points of the README: make run and make test, and the developers' checks.
 BUILD ?= build
 PACKAGE_BUILD ?= build-package
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps bench bench-new bench-startup check-tsan format clean package
+.PHONY: run test build deps bench bench-new bench-startup check-tsan check-sanitizers check-valgrind \
+  format clean package
 
 run: build
 	$(BUILD)/app/ordalune
@@ -32,6 +33,14 @@ bench-new: build
 # BASELINE=build-baseline/build (made by bench/baseline.sh) adds an earlier game.
 bench-startup: build
 	bench/startup.sh $(BUILD) $(or $(RUNS),21) $(BASELINE)
+
+# Every test again in a build of its own with these sanitizers.
+SANITIZERS ?= address,undefined
+check-sanitizers: deps
+	JOBS=$(JOBS) ./scripts/check-sanitizers.sh $(SANITIZERS)
+
+check-valgrind: deps
+	JOBS=$(JOBS) ./scripts/check-valgrind.sh
 
 build: deps
 	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release

@@ -1,4 +1,5 @@
 // The program's entry: the application object, the one window and the event loop.
+#include "openapplication.h"
 #include "ordalune_u1.h"
 #include "ticks.h"
 
@@ -13,7 +14,7 @@
 int main(int argc, char* argv[]) {
   // The first 6 x 6 is made on a worker while the toolkit and the window are built.
   TPuzzleAhead firstPuzzle = TfOrdalune::StartFirstPuzzle(MillisecondTicks());
-  QApplication app(argc, argv);
+  const auto app = OpenApplication(argc, argv); // one clear line when there is no display
   QApplication::setApplicationName(QStringLiteral("Ordalune"));
   QApplication::setApplicationVersion(QStringLiteral(ORDALUNE_VERSION));
   QApplication::setDesktopFileName(QStringLiteral(ORDALUNE_APP_ID));

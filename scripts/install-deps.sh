@@ -5,13 +5,14 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build make
+  g++ cmake ninja-build make # g++ brings the sanitizers' runtimes (libasan8, libubsan1)
   qt6-base-dev qt6-qpa-plugins
   libgtest-dev libbenchmark-dev libtsan2
   clang-format
   xvfb xdotool fonts-dejavu-core
   desktop-file-utils appstream
   dbus-daemon at-spi2-core
+  valgrind
 )
 if [[ ${1:-} == package ]]; then
   packages+=(dpkg-dev file lintian)

@@ -169,6 +169,7 @@ int main(int argc, char* argv[]) {
   QProcess game;
   QElapsedTimer launch;
   launch.start();
+  game.setProcessChannelMode(QProcess::ForwardedErrorChannel); // its complaints show in the log
   game.start(QString::fromLocal8Bit(argv[1]), {});
   if (!game.waitForStarted(10000)) {
     std::printf("FAILED: the game did not start\n");
@@ -235,7 +236,8 @@ int main(int argc, char* argv[]) {
   Expect(OpenPuzzleMenu(game, w), "the Puzzle menu opens again");
   Click({w.X + 30, w.Y + w.MenuHeight() + 14 + 28});
   const bool ended = game.waitForFinished(5000);
-  Expect(ended && game.exitCode() == 0, "Puzzle > Exit ends the program");
+  Expect(ended && game.exitStatus() == QProcess::NormalExit && game.exitCode() == 0,
+         QStringLiteral("Puzzle > Exit ends the program (exit status %1)").arg(game.exitCode()));
   if (!ended)
     game.kill();
 

@@ -12,26 +12,21 @@ for tool in Xvfb xdotool; do
   fi
 done
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# -displayfd lets the server pick a free display and tell us its number.
-Xvfb -displayfd 3 -screen 0 "${XWINDOW_SCREEN:-1600x1000x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s "$work/display" ]] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
+source "$(dirname "$0")/xvfb-run-lib.sh"
+# A server that dies under the game is not the game's fault: the run is done again on a
+# new one. A failure with the server still up is the game's.
+for run in 1 2 3; do
+  if ! xvfb_start "${XWINDOW_SCREEN:-1600x1000x24}"; then
+    echo "SKIPPED: no X server could be started"
+    exit 77
+  fi
+  status=0
+  QT_QPA_PLATFORM=xcb "$driver" "$game" "$shot" "$@" || status=$?
+  if [[ $status -eq 0 ]] || xvfb_alive; then
+    exit $status
+  fi
+  echo "The X server of $DISPLAY died during run $run; once more on a new one"
+  xvfb_stop
 done
-if [[ ! -s "$work/display" ]]; then
-  echo "SKIPPED: no X server could be started:"
-  cat "$work/xvfb.log"
-  exit 77
-fi
-
-DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb "$driver" "$game" "$shot" "$@"
+echo "SKIPPED: the X server died during every run"
+exit 77
