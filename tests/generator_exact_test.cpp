@@ -136,10 +136,10 @@ std::string CluesText(const TOperators& ops) {
 
 TEST(FillLatinSquare, GivesTheReferenceGridAndUsesTheSameWords) {
   struct TCase {
-    int32_t N;
+    int32_t N; // 2 and 3 take the fill's path for a size known only at run time
     int Grids; // a 6 x 6 grid takes about seven million draws
   };
-  for (const TCase c : {TCase{4, 2000}, TCase{5, 200}, TCase{6, 2}}) {
+  for (const TCase c : {TCase{2, 200}, TCase{3, 500}, TCase{4, 2000}, TCase{5, 200}, TCase{6, 1}}) {
     for (uint32_t seed : {1u, 0xFFFFFFFFu, 987654321u}) {
       TGameRandom random, reference;
       random.SeedRandom(seed);
