@@ -22,7 +22,11 @@ namespace generator_detail {
 
 // Millions of draws go into one 6 x 6 grid, so a draw is kept free of unpredictable
 // branches: the free test and the updates are bit operations, and the jumps are the
-// end of a row and the clash, each taken about once per row.
+// end of a row and the clash, each taken about once per row. A draw does as little as
+// it can: a column drawn again is already in `filledColumns`, so its bit is set whether
+// the draw was free or not; `columnValues` takes a row only once it is complete, as the
+// clash test of a free column cannot see the row's own values anyway; and row 0, which
+// cannot clash and takes half of the draws, has a loop of its own.
 //
 // TSize is int32_t or a std::integral_constant: with the size a constant, the scaling
 // of each draw and the loop bounds fold into the code. `stop` is asked once per grid
@@ -30,14 +34,26 @@ namespace generator_detail {
 template <class TSize, class TRandomSource, class TStop>
 bool FillLatinSquareOf(TSize size, TGrid& solution, TRandomSource& random, const TStop& stop) {
   const int32_t n = size;
+  uint32_t columnOf[MaxPuzzleSize][MaxPuzzleSize + 1]; // [row][v]: the column of v
   int32_t row;
   do {
     if (stop())
       return false;
-    uint64_t columnValues = 0; // bit 8c + v: an earlier row holds v in column c
-    for (row = 0; row < n - 1; ++row) {
-      uint32_t filledColumns = 0; // bit c: this row holds a value in column c
-      uint32_t columnOf[MaxPuzzleSize + 1];
+    uint64_t columnValues = 0;  // bit 8c + v: an earlier row holds v in column c
+    uint32_t filledColumns = 0; // bit c: this row holds a value in column c
+    if (n > 1) {                // a 1 x 1 grid has no row to draw
+      for (int32_t v = 1; v <= n;) {
+        const auto c = static_cast<uint32_t>(random.RandomBelow(n));
+        const uint32_t free = ~(filledColumns >> c) & 1u;
+        filledColumns |= 1u << c;
+        columnOf[0][v] = c; // the last draw of v is the free one
+        v += static_cast<int32_t>(free);
+      }
+      for (int32_t w = 1; w <= n; ++w)
+        columnValues |= uint64_t{1} << (8 * columnOf[0][w] + static_cast<uint32_t>(w));
+    }
+    for (row = 1; row < n - 1; ++row) {
+      filledColumns = 0;
       int32_t v = 1;
       bool clash = false;
       while (v <= n) {
@@ -48,9 +64,8 @@ bool FillLatinSquareOf(TSize size, TGrid& solution, TRandomSource& random, const
           clash = true;
           break;
         }
-        filledColumns |= free << c;
-        columnValues |= uint64_t{free} << bit;
-        columnOf[v] = c; // the last draw of v is the free one
+        filledColumns |= 1u << c;
+        columnOf[row][v] = c;
         v += static_cast<int32_t>(free);
       }
       if (clash) {
@@ -60,10 +75,13 @@ bool FillLatinSquareOf(TSize size, TGrid& solution, TRandomSource& random, const
         break;
       }
       for (int32_t w = 1; w <= n; ++w)
-        solution[row][columnOf[w]] = w;
+        columnValues |= uint64_t{1} << (8 * columnOf[row][w] + static_cast<uint32_t>(w));
     }
   } while (row < n - 1);
 
+  for (int32_t i = 0; i < n - 1; ++i)
+    for (int32_t w = 1; w <= n; ++w)
+      solution[i][columnOf[i][w]] = w;
   const int32_t fullColumnSum = n * (n + 1) / 2;
   for (int32_t j = 0; j < n; ++j) {
     int32_t sum = 0;
