@@ -69,7 +69,7 @@ std::optional<TWindow> FindWindow() {
     id = Run({"search", "--onlyvisible", "--name", "^Ordalune$"}).split('\n').value(0);
     return !id.isEmpty();
   };
-  if (!Until(found, 15000))
+  if (!Until(found, 60000)) // a hang guard: a loaded machine and a sanitizer build start slowly
     return std::nullopt;
   TWindow w;
   for (const QString& line : Run({"getwindowgeometry", "--shell", id}).split('\n')) {

@@ -53,7 +53,7 @@ std::optional<QRect> FindWindow() {
             id = Xdotool({"search", "--onlyvisible", "--name", "^Ordalune$"}).split('\n').value(0);
             return !id.isEmpty();
           },
-          15000))
+          60000)) // a hang guard: a loaded machine and a sanitizer build start slowly
     return std::nullopt;
   std::map<QString, int> g;
   for (const QString& line : Xdotool({"getwindowgeometry", "--shell", id}).split('\n'))
