@@ -10,6 +10,11 @@ packages=(
   clang-format
   xvfb xdotool fonts-dejavu-core
 )
+# `install-deps.sh fuzz`: also clang with its fuzzer, sanitizer and profile runtimes, and
+# llvm's coverage tools.
+if [[ "${1:-}" == fuzz ]]; then
+  packages+=(clang-14 libclang-rt-14-dev llvm-14)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
