@@ -2,9 +2,10 @@
 BUILD ?= build
 PACKAGE_BUILD ?= build-package
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
 .PHONY: run test build deps bench bench-new bench-startup check-tsan check-sanitizers check-valgrind \
-  format clean package
+  fuzz fuzz-coverage format clean package
 
 run: build
 	$(BUILD)/app/ordalune
@@ -62,6 +63,16 @@ package:
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
 	cd $(PACKAGE_BUILD) && cpack -G DEB
 	lintian --fail-on error --info $(PACKAGE_BUILD)/*.deb
+
+# Each fuzz target for FUZZ_SECONDS, in build-fuzz (clang, no toolkit needed).
+fuzz:
+	@./scripts/install-deps.sh fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) ./scripts/fuzz.sh run
+
+# Replays the inputs that make fuzz kept and reports the core's coverage.
+fuzz-coverage:
+	@./scripts/install-deps.sh fuzz
+	JOBS=$(JOBS) ./scripts/fuzz.sh coverage
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -29,7 +29,9 @@ bool Violated(const TOperator& op, int32_t a, int32_t b) {
   if (!s.empty() && s[0] >= '1' && s[0] <= '5') {
     // The difference is directional: the first (left or upper) cell holds the larger number.
     int32_t value = 0;
-    std::from_chars(s.data(), s.data() + s.size(), value);
+    // Digits beyond int32_t leave value unset; no two entries are that far apart.
+    if (std::from_chars(s.data(), s.data() + s.size(), value).ec != std::errc{})
+      return true;
     return a - b != value;
   }
   return false; // no known kind: never violated

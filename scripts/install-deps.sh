@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Ordalune need; with the
-# argument "package" also those that building and checking the .deb needs.
+# argument "package" also those that building and checking the .deb needs, with "fuzz"
+# those of the fuzz targets.
 # Quiet and quick when everything is already there.
 set -euo pipefail
 
@@ -16,6 +17,11 @@ packages=(
 )
 if [[ ${1:-} == package ]]; then
   packages+=(dpkg-dev file lintian)
+fi
+# `install-deps.sh fuzz`: also clang with its fuzzer, sanitizer and profile runtimes, and
+# llvm's coverage tools.
+if [[ "${1:-}" == fuzz ]]; then
+  packages+=(clang-14 libclang-rt-14-dev llvm-14)
 fi
 
 missing=()
