@@ -78,10 +78,14 @@ int Points(const QFont& f) {
   return f.pixelSize() > 0 ? (f.pixelSize() * 72 + 60) / 120 : f.pointSize();
 }
 
+// A fault planted in the model after an event, to see that the test finds and shrinks it.
+using TPlanted = std::function<void(const TPlayModel& before, TPlayModel& after, const TEvent&)>;
+
 // One window and its model, driven by the same events.
 class THarness {
 public:
-  explicit THarness(uint32_t seed) : Game(seed) {
+  explicit THarness(uint32_t seed, TPlanted planted = {})
+      : Game(seed), Planted(std::move(planted)) {
     Client = Game.W().centralWidget();
     for (int r = 0; r < 6; ++r) {
       for (int c = 0; c < 6; ++c) {
@@ -107,10 +111,22 @@ public:
     const std::string fault = Model.Start(Game.Puzzle());
     if (!fault.empty())
       return "the first puzzle: " + fault;
-    return Compare(true);
+    return Compare();
   }
 
   std::string Apply(const TEvent& e, TStats& stats) {
+    if (!Planted)
+      return Step(e, stats);
+    const TPlayModel before = Model;
+    const std::string message = Step(e, stats);
+    Planted(before, Model, e);
+    return message.empty() ? Compare() : message;
+  }
+
+  const TPlayModel& State() const { return Model; }
+
+private:
+  std::string Step(const TEvent& e, TStats& stats) {
     RealBox = e.RealBox;
     ++stats.Events;
     switch (e.Kind) {
@@ -141,7 +157,7 @@ public:
       const std::string fault = Model.New(Game.Puzzle());
       if (!fault.empty())
         return "the new puzzle: " + fault;
-      return Compare(true);
+      return Compare();
     }
     case TEvent::Size:
       Game.Choose(QStringLiteral("mOptionsSize%1").arg(e.A));
@@ -162,12 +178,9 @@ public:
     }
     stats.RealBoxes += RealBoxesShown;
     RealBoxesShown = 0;
-    return Compare(false);
+    return Compare();
   }
 
-  const TPlayModel& State() const { return Model; }
-
-private:
   bool ShowsTheSolution() const {
     for (int r = 0; r < Model.PuzzleSize; ++r)
       for (int c = 0; c < Model.PuzzleSize; ++c)
@@ -221,7 +234,7 @@ private:
            "\"";
   }
 
-  std::string Compare(bool marks) {
+  std::string Compare() {
     const TPlayModel& m = Model;
     if (!Game.W().isVisible())
       return "the window has closed";
@@ -277,9 +290,7 @@ private:
       return Differs("web addresses opened", Game.Urls().size(), m.Urls.size());
     if (!m.Urls.empty() && Game.Urls().back() != QUrl(m.Urls.back()))
       return Differs("web address", Game.Urls().back().toString(), m.Urls.back());
-    if (marks)
-      return CompareMarks();
-    return {};
+    return CompareMarks();
   }
 
   std::string CompareMarks() {
@@ -306,6 +317,7 @@ private:
   }
 
   TGameWindow Game;
+  TPlanted Planted;
   TPlayModel Model;
   QWidget* Client = nullptr;
   std::array<std::array<TShape*, 6>, 6> Shapes{};
@@ -321,15 +333,29 @@ private:
   int RealBoxesShown = 0;
 };
 
-// A grid other than the solution that keeps the rules and the clues, found by a bounded
-// search; the solution itself when none turns up. With distances, a grid that keeps every
-// difference only as a distance, one at least the wrong way round.
-TGrid AnotherGrid(const TPuzzle& p, bool distances, std::mt19937& rng) {
+// Grids that the search below looks for besides the solution.
+enum class TGridKind {
+  Other,     // keeps the rules and every clue, and differs from the solution
+  Distances, // keeps every difference only as a distance, one at least the wrong way round
+  BreaksOne, // keeps the rules and every clue but one, which it breaks
+};
+
+// A bounded search; the solution itself when nothing turns up.
+TGrid SearchGrid(const TPuzzle& p, TGridKind kind, std::mt19937& rng) {
   const int n = p.PuzzleSize;
+  const size_t broken = std::uniform_int_distribution<size_t>(0, p.Operators.size() - 1)(rng);
   TGrid g{};
   TGrid found = p.Solution;
   int nodes = 0;
   auto difference = [](const TOperator& o) { return o.Symbol != ">" && o.Symbol != "<"; };
+  auto keeps = [&](const TOperator& o, bool distance) {
+    const int a = g[o.Row1][o.Col1], b = g[o.Row2][o.Col2];
+    if (o.Symbol == ">")
+      return a > b;
+    if (o.Symbol == "<")
+      return a < b;
+    return (distance ? std::abs(a - b) : a - b) == std::stoi(o.Symbol);
+  };
   auto fits = [&](int r, int c) {
     for (int k = 0; k < c; ++k)
       if (g[r][k] == g[r][c])
@@ -337,22 +363,21 @@ TGrid AnotherGrid(const TPuzzle& p, bool distances, std::mt19937& rng) {
     for (int k = 0; k < r; ++k)
       if (g[k][c] == g[r][c])
         return false;
-    for (const TOperator& o : p.Operators) {
-      if (!(o.Row2 == r && o.Col2 == c))
+    for (size_t q = 0; q < p.Operators.size(); ++q) {
+      const TOperator& o = p.Operators[q];
+      if (o.Row2 != r || o.Col2 != c)
         continue; // the second cell comes last in row order
-      const int a = g[o.Row1][o.Col1], b = g[r][c];
-      if ((o.Symbol == ">" && a <= b) || (o.Symbol == "<" && a >= b))
-        return false;
-      if (difference(o) && (distances ? std::abs(a - b) : a - b) != std::stoi(o.Symbol))
+      if (kind == TGridKind::BreaksOne && q == broken ? keeps(o, false)
+                                                      : !keeps(o, kind == TGridKind::Distances))
         return false;
     }
     return true;
   };
   auto wanted = [&] {
-    if (!distances)
+    if (kind != TGridKind::Distances)
       return g != p.Solution;
     for (const TOperator& o : p.Operators)
-      if (difference(o) && g[o.Row1][o.Col1] < g[o.Row2][o.Col2])
+      if (difference(o) && !keeps(o, false))
         return true;
     return false;
   };
@@ -452,17 +477,19 @@ private:
     const int kind = Below(100);
     if (kind < 25) {
       // the solution as it is
-    } else if (kind < 45) {
-      target = AnotherGrid(p, false, Rng);
-    } else if (kind < 55) {
-      target = AnotherGrid(p, true, Rng);
-    } else if (kind < 65) { // the numbers renamed: still a Latin square, the clues mostly broken
+    } else if (kind < 40) {
+      target = SearchGrid(p, TGridKind::Other, Rng);
+    } else if (kind < 50) {
+      target = SearchGrid(p, TGridKind::Distances, Rng);
+    } else if (kind < 60) {
+      target = SearchGrid(p, TGridKind::BreaksOne, Rng);
+    } else if (kind < 68) { // the numbers renamed: still a Latin square, the clues mostly broken
       std::array<int, 7> rename{0, 1, 2, 3, 4, 5, 6};
       std::shuffle(rename.begin() + 1, rename.begin() + n + 1, Rng);
       for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c)
           target[r][c] = rename[target[r][c]];
-    } else if (kind < 85) { // one cell wrong or empty
+    } else if (kind < 88) { // one cell wrong or empty
       target[Below(n)][Below(n)] = Below(7);
     } else {
       for (int r = 0; r < n; ++r)
@@ -539,12 +566,17 @@ struct TRun {
   std::vector<std::string> Notes;
   std::optional<size_t> FailedAfter; // events applied when the window left the model
   std::string Message;
+  // How the steps were shrunk.
+  size_t Unshrunk = 0;
+  size_t Replays = 0;
+  bool CutShort = false;
 };
 
 // Fresh window and model for the seed; the events replayed, or drawn from the seed.
-TRun Run(uint32_t seed, std::optional<std::vector<TEvent>> replay, size_t count, TStats& stats) {
+TRun Run(uint32_t seed, std::optional<std::vector<TEvent>> replay, size_t count, TStats& stats,
+         const TPlanted& planted = {}) {
   TRun run;
-  THarness h(seed);
+  THarness h(seed, planted);
   run.Message = h.Start();
   if (!run.Message.empty()) {
     run.FailedAfter = 0;
@@ -567,14 +599,23 @@ TRun Run(uint32_t seed, std::optional<std::vector<TEvent>> replay, size_t count,
 
 // Delta debugging on the event list: drop chunks as long as a fresh replay still
 // leaves the model, down to single events; then pairs, since two clicks on one cell
-// undo each other and neither can go alone.
-TRun Shrink(uint32_t seed, TRun failing) {
+// undo each other and neither can go alone. A minute at most; then the best so far.
+TRun Shrink(uint32_t seed, TRun failing, const TPlanted& planted = {}) {
   TStats unused;
   failing.Events.resize(*failing.FailedAfter);
   failing.Notes.resize(*failing.FailedAfter);
   TRun best = failing;
+  size_t replays = 0;
+  bool cutShort = false;
+  QElapsedTimer clock;
+  clock.start();
   auto fails = [&](const std::vector<TEvent>& events) {
-    TRun r = Run(seed, events, 0, unused);
+    if (clock.elapsed() > 60'000) {
+      cutShort = true;
+      return false;
+    }
+    ++replays;
+    TRun r = Run(seed, events, 0, unused, planted);
     if (!r.FailedAfter)
       return false;
     r.Events.resize(*r.FailedAfter);
@@ -610,13 +651,21 @@ TRun Shrink(uint32_t seed, TRun failing) {
       for (size_t j = i + 1; j < n && !smaller; ++j)
         smaller = fails(without(i, i + 1, j));
   }
+  best.Unshrunk = failing.Events.size();
+  best.Replays = replays;
+  best.CutShort = cutShort;
   return best;
 }
 
 std::string Report(uint32_t seed, const TRun& run) {
   std::ostringstream s;
-  s << "seed " << seed << ": the window leaves the model after " << run.Events.size()
-    << " step(s):\n";
+  s << "seed " << seed << ": the window leaves the model ";
+  if (run.Events.empty())
+    s << "at start-up";
+  else
+    s << "after " << run.Events.size() << " step(s)";
+  s << " (shrunk from " << run.Unshrunk << " in " << run.Replays << " replays"
+    << (run.CutShort ? ", stopped by its time limit" : "") << "):\n";
   for (size_t i = 0; i < run.Events.size(); ++i)
     s << "  " << i + 1 << ". " << run.Events[i].Describe() << run.Notes[i] << "\n";
   s << "  then " << run.Message;
@@ -632,6 +681,10 @@ private Q_SLOTS:
   void initTestCase();
   void windowFollowsTheModel_data();
   void windowFollowsTheModel();
+  void aDivergenceShrinksToItsShortestSteps();
+
+private:
+  bool Failed = false; // one shrunk divergence is enough to read
 };
 
 // Every window shown offscreen logs the same line; it says nothing about the game.
@@ -659,10 +712,13 @@ void TModelTest::windowFollowsTheModel() {
   QFETCH(int, events);
   QElapsedTimer clock;
   clock.start();
+  if (Failed)
+    QSKIP("an earlier seed has shown a divergence");
   TStats stats;
   for (uint32_t seed = firstSeed; seed < firstSeed + static_cast<uint32_t>(seeds); ++seed) {
     TRun run = Run(seed, std::nullopt, static_cast<size_t>(events), stats);
-    if (run.FailedAfter)
+    Failed = run.FailedAfter.has_value();
+    if (Failed)
       QFAIL(Report(seed, Shrink(seed, run)).c_str());
   }
   qInfo("%lld events (%lld solved, %lld of them not by the generated solution, %lld not solved, "
@@ -671,6 +727,30 @@ void TModelTest::windowFollowsTheModel() {
         static_cast<long long>(stats.SolvedOtherwise), static_cast<long long>(stats.NotSolved),
         static_cast<long long>(stats.Shows), static_cast<long long>(stats.News),
         static_cast<long long>(stats.RealBoxes), static_cast<long long>(clock.elapsed()));
+}
+
+void TModelTest::aDivergenceShrinksToItsShortestSteps() {
+  // A model that forgets that Show whitens the cells: only a selected cell, Done and
+  // Show bring it out.
+  const TPlanted planted = [](const TPlayModel& before, TPlayModel& after, const TEvent& e) {
+    if (e.Kind == TEvent::Button && e.A == static_cast<int>(TButton::Show) && before.ShowEnabled)
+      for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c)
+          after.Cells[r][c].Colour = before.Cells[r][c].Colour;
+  };
+  TStats stats;
+  for (uint32_t seed = 1; seed <= 3; ++seed) {
+    const TRun run = Run(seed, std::nullopt, 2000, stats, planted);
+    QVERIFY2(run.FailedAfter.has_value(), "the planted fault went unseen");
+    const TRun shortest = Shrink(seed, run, planted);
+    QVERIFY2(shortest.Events.size() == 3, Report(seed, shortest).c_str());
+    QCOMPARE(shortest.Events[0].Kind, TEvent::Cell);
+    QCOMPARE(shortest.Events[1].A, static_cast<int8_t>(TButton::Done));
+    QCOMPARE(shortest.Events[2].A, static_cast<int8_t>(TButton::Show));
+    QVERIFY2(shortest.Message.find("colour: window \"#ffffff\", model \"#ff0000\"") !=
+                 std::string::npos,
+             shortest.Message.c_str());
+  }
 }
 
 QTEST_MAIN(TModelTest)
