@@ -598,8 +598,8 @@ TRun Run(uint32_t seed, std::optional<std::vector<TEvent>> replay, size_t count,
 }
 
 // Delta debugging on the event list: drop chunks as long as a fresh replay still
-// leaves the model, down to single events; then pairs, since two clicks on one cell
-// undo each other and neither can go alone. A minute at most; then the best so far.
+// leaves the model, down to single events; then pairs of like events, since two clicks
+// on one cell undo each other and neither can go alone. A minute at most; then the best so far.
 TRun Shrink(uint32_t seed, TRun failing, const TPlanted& planted = {}) {
   TStats unused;
   failing.Events.resize(*failing.FailedAfter);
@@ -646,10 +646,12 @@ TRun Shrink(uint32_t seed, TRun failing, const TPlanted& planted = {}) {
         parts = std::min(parts * 2, best.Events.size());
       }
     }
-    const size_t n = best.Events.size();
-    for (size_t i = 0; i < n && n <= 60 && !smaller; ++i)
-      for (size_t j = i + 1; j < n && !smaller; ++j)
-        smaller = fails(without(i, i + 1, j));
+    const std::vector<TEvent> events = best.Events;
+    for (size_t i = 0; i < events.size() && !smaller; ++i)
+      for (size_t j = i + 1; j < events.size() && !smaller; ++j)
+        if (events[i].Kind == events[j].Kind && events[i].A == events[j].A &&
+            events[i].B == events[j].B)
+          smaller = fails(without(i, i + 1, j));
   }
   best.Unshrunk = failing.Events.size();
   best.Replays = replays;
