@@ -20,7 +20,7 @@
 namespace {
 
 struct TEvent {
-  enum TKind : uint8_t { Cell, Button, New, Size, Copyright, Website, About };
+  enum TKind : uint8_t { Cell, Button, New, Size, Copyright, Website, About, Exit };
   TKind Kind = Cell;
   int8_t A = 0;  // row, button, or size
   int8_t B = 0;  // column
@@ -33,7 +33,7 @@ struct TEvent {
     switch (Kind) {
     case Cell:
       s << "click cell (" << int(A) << "," << int(B) << ") at +" << int(Dx) << ",+" << int(Dy)
-        << (Dy >= 10 && Dy < 50 ? "" : " (beside its text)");
+        << (Dy >= 10 && Dy < 50 ? "" : " (above or below its text)");
       break;
     case Button:
       s << "press " << ButtonName(static_cast<TButton>(A));
@@ -52,6 +52,9 @@ struct TEvent {
       break;
     case About:
       s << "Help > About";
+      break;
+    case Exit:
+      s << "Puzzle > Exit";
       break;
     }
     if (RealBox)
@@ -175,6 +178,10 @@ private:
       Game.Choose(QStringLiteral("mHelpAbout"));
       Model.About();
       break;
+    case TEvent::Exit:
+      Game.Choose(QStringLiteral("mPuzzleExit"));
+      Model.Exit();
+      break;
     }
     stats.RealBoxes += RealBoxesShown;
     RealBoxesShown = 0;
@@ -236,8 +243,10 @@ private:
 
   std::string Compare() {
     const TPlayModel& m = Model;
-    if (!Game.W().isVisible())
-      return "the window has closed";
+    if (Game.W().isVisible() != m.Open)
+      return Differs("window open", Game.W().isVisible(), m.Open);
+    if (!m.Open)
+      return {};
     if (Game.Puzzle().PuzzleSize != m.PuzzleSize)
       return Differs("PuzzleSize", Game.Puzzle().PuzzleSize, m.PuzzleSize);
     if (Game.W().NextSize() != m.NextSize)
@@ -585,7 +594,9 @@ TRun Run(uint32_t seed, std::optional<std::vector<TEvent>> replay, size_t count,
   TEventSource source(seed);
   const size_t total = replay ? replay->size() : count;
   for (size_t i = 0; i < total; ++i) {
-    const TEvent e = replay ? (*replay)[i] : source.Next(h.State());
+    TEvent e = replay ? (*replay)[i] : source.Next(h.State());
+    if (!replay && i + 1 == total && seed % 4 == 0)
+      e = TEvent{TEvent::Exit}; // some games end with the window closed
     run.Events.push_back(e);
     run.Notes.push_back(Note(e, h.State()));
     run.Message = h.Apply(e, stats);

@@ -293,3 +293,7 @@ void TPlayModel::Website() {
 void TPlayModel::About() {
   Box(QStringLiteral("About \"Ordalune\""), AboutText);
 }
+
+void TPlayModel::Exit() {
+  Open = false;
+}

@@ -62,6 +62,7 @@ public:
   void Copyright();
   void Website();
   void About();
+  void Exit();
 
   // A new puzzle must keep every rule and differ from the one before.
   static std::string PuzzleFault(const TPuzzle& p, int expectedSize);
@@ -70,6 +71,7 @@ public:
                      const TOperators& clues);
 
   // The state the window must show.
+  bool Open = true;
   int NextSize = 6;
   std::array<bool, 3> SizeChecked{false, false, true};
   int PuzzleSize = 0;
