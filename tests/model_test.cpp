@@ -695,9 +695,11 @@ private Q_SLOTS:
   void windowFollowsTheModel_data();
   void windowFollowsTheModel();
   void aDivergenceShrinksToItsShortestSteps();
+  void cleanupTestCase();
 
 private:
   bool Failed = false; // one shrunk divergence is enough to read
+  int64_t Events = 0;
 };
 
 // Every window shown offscreen logs the same line; it says nothing about the game.
@@ -715,8 +717,16 @@ void TModelTest::windowFollowsTheModel_data() {
   QTest::addColumn<uint32_t>("firstSeed");
   QTest::addColumn<int>("seeds");
   QTest::addColumn<int>("events");
-  for (uint32_t block = 0; block < 8; ++block)
-    QTest::addRow("seeds %u-%u", 1 + 25 * block, 25 * (block + 1)) << 1 + 25 * block << 25 << 500;
+  // 8 blocks of 25 seeds of 500 events; ORDALUNE_MODEL_SEEDS sets the seeds per block,
+  // fewer for slow builds (valgrind), more for a longer soak.
+  const int perBlock = qEnvironmentVariableIsSet("ORDALUNE_MODEL_SEEDS")
+                           ? std::max(1, qEnvironmentVariableIntValue("ORDALUNE_MODEL_SEEDS"))
+                           : 25;
+  for (int block = 0; block < 8; ++block) {
+    const uint32_t first = static_cast<uint32_t>(1 + perBlock * block);
+    QTest::addRow("seeds %u-%u", first, first + static_cast<uint32_t>(perBlock) - 1)
+        << first << perBlock << 500;
+  }
 }
 
 void TModelTest::windowFollowsTheModel() {
@@ -734,6 +744,7 @@ void TModelTest::windowFollowsTheModel() {
     if (Failed)
       QFAIL(Report(seed, Shrink(seed, run)).c_str());
   }
+  Events += stats.Events;
   qInfo("%lld events (%lld solved, %lld of them not by the generated solution, %lld not solved, "
         "%lld Show, %lld New, %lld real boxes) in %lld ms",
         static_cast<long long>(stats.Events), static_cast<long long>(stats.Solved),
@@ -764,6 +775,10 @@ void TModelTest::aDivergenceShrinksToItsShortestSteps() {
                  std::string::npos,
              shortest.Message.c_str());
   }
+}
+
+void TModelTest::cleanupTestCase() {
+  qInfo("%lld random events compared in all", static_cast<long long>(Events));
 }
 
 QTEST_MAIN(TModelTest)
