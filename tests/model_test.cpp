@@ -289,10 +289,16 @@ private:
         return Differs(box + "caption", seen.Caption, want.Caption);
       if (seen.Text != want.Text)
         return Differs(box + "text", seen.Text, want.Text);
-      if (seen.DoneEnabled != want.DoneEnabled || seen.ShowEnabled != want.ShowEnabled ||
-          seen.ClearAllEnabled != want.ClearAllEnabled || seen.SelRow != want.SelRow ||
-          seen.SelCol != want.SelCol)
-        return box + "shown over another state of the buttons or the selection";
+      const std::string open = box + "open, ";
+      if (seen.DoneEnabled != want.DoneEnabled)
+        return Differs(open + "Done enabled", seen.DoneEnabled, want.DoneEnabled);
+      if (seen.ShowEnabled != want.ShowEnabled)
+        return Differs(open + "Show enabled", seen.ShowEnabled, want.ShowEnabled);
+      if (seen.ClearAllEnabled != want.ClearAllEnabled)
+        return Differs(open + "Clear all enabled", seen.ClearAllEnabled, want.ClearAllEnabled);
+      if (seen.SelRow != want.SelRow || seen.SelCol != want.SelCol)
+        return Differs(open + "selected row", seen.SelRow, want.SelRow) + "; column " +
+               std::to_string(seen.SelCol) + " and " + std::to_string(want.SelCol);
     }
     Checked = m.Boxes.size();
     if (Game.Urls().size() != m.Urls.size())
