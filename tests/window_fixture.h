@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     auto recorded = Recorded;
     services.ShowInformation = [recorded](QWidget*, const QString& caption, const QString& text) {
       recorded->Boxes.push_back({caption, text});
+      if (recorded->WhileBoxOpen)
+        recorded->WhileBoxOpen();
     };
     services.OpenUrl = [recorded](const QUrl& url) { recorded->Urls.push_back(url); };
     Window = std::make_unique<TfOrdalune>(services, seed);
@@ -37,6 +40,8 @@ public:
   int32_t N() const { return Window->Puzzle().PuzzleSize; }
   const std::vector<TBox>& Boxes() const { return Recorded->Boxes; }
   const std::vector<QUrl>& Urls() const { return Recorded->Urls; }
+  // Runs while the window waits for a box to be dismissed.
+  void WhileBoxOpen(std::function<void()> action) { Recorded->WhileBoxOpen = std::move(action); }
 
   template <class T> T* Find(const QString& name) const { return Window->findChild<T*>(name); }
   TShape* Shape(int r, int c) const {
@@ -76,6 +81,7 @@ private:
   struct TRecorded {
     std::vector<TBox> Boxes;
     std::vector<QUrl> Urls;
+    std::function<void()> WhileBoxOpen;
   };
   std::shared_ptr<TRecorded> Recorded;
   std::unique_ptr<TfOrdalune> Window;
