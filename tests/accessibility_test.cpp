@@ -135,8 +135,13 @@ void TAccessibilityTest::cellsTellPlaceNumberAndSelection() {
   QVERIFY(!cell->state().selected);
   QCOMPARE(Name(CellNode(g, 5, 0)), QStringLiteral("row 6, column 1, empty, selected"));
 
-  // The revealed solution is spoken as the cells show it, none of them selected.
+  // Done leaves the cell red but no longer selected, and so it is spoken.
   g.Press("btDone");
+  QCOMPARE(g.Colour(5, 0), QColor(Qt::red));
+  QCOMPARE(Name(CellNode(g, 5, 0)), QStringLiteral("row 6, column 1, empty"));
+  QVERIFY(!CellNode(g, 5, 0)->state().selected);
+
+  // The revealed solution is spoken as the cells show it, none of them selected.
   g.Press("btShow");
   for (int r = 0; r < 6; ++r) {
     for (int c = 0; c < 6; ++c) {

@@ -367,6 +367,9 @@ void TfOrdalune::ClearBoard() {
 }
 
 void TfOrdalune::btDoneClick() {
+  // The cell stays red, but is no longer selected; a screen reader must not say it is.
+  if (SelRow != -1 && SelCol != -1)
+    CellLabels[SelRow][SelCol]->SetSelected(false);
   SelRow = -1;
   SelCol = -1;
   const int32_t n = Game.PuzzleSize;
