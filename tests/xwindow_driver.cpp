@@ -1,53 +1,18 @@
 // Drives the real game in an X server with real input events (xdotool) and checks what
 // a player sees on screenshots. Usage: xwindow_driver GAME SHOT; DISPLAY names the server.
 #include "layout.h"
+#include "xdriver.h"
 
-#include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPixmap>
-#include <QProcess>
-#include <QScreen>
-#include <QThread>
 #include <algorithm>
-#include <cstdio>
-#include <functional>
-#include <optional>
 #include <vector>
 
 namespace {
 
-int Failures = 0;
-
-void Expect(bool ok, const QString& what) {
-  std::printf("%s: %s\n", ok ? "ok" : "FAILED", qPrintable(what));
-  if (!ok)
-    ++Failures;
-}
-
-QString Run(const QStringList& args) {
-  QProcess p;
-  p.start(QStringLiteral("xdotool"), args);
-  p.waitForFinished(10000);
-  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
-QImage Grab() {
-  return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-}
-
-// Polls `done` until it holds or the time runs out.
-bool Until(const std::function<bool()>& done, int ms = 10000) {
-  QElapsedTimer timer;
-  timer.start();
-  do {
-    if (done())
-      return true;
-    QThread::msleep(20);
-  } while (timer.elapsed() < ms);
-  return false;
-}
+using xdriver::Expect;
+using xdriver::Grab;
+using xdriver::Until;
+using xdriver::Xdotool;
 
 // Polls the screen until `ready` holds; returns that picture, or nothing when the time runs out.
 std::optional<QImage> WaitFor(const std::function<bool(const QImage&)>& ready, int ms = 10000) {
@@ -58,40 +23,15 @@ std::optional<QImage> WaitFor(const std::function<bool(const QImage&)>& ready, i
 }
 
 struct TWindow {
-  int X = 0, Y = 0, Width = 0, Height = 0;
+  int X, Y, Width, Height;
+  explicit TWindow(const QRect& r) : X(r.x()), Y(r.y()), Width(r.width()), Height(r.height()) {}
   int MenuHeight() const { return Height - layout::ClientHeight; }
   QPoint Client(int x, int y) const { return {X + x, Y + MenuHeight() + y}; }
 };
 
-std::optional<TWindow> FindWindow() {
-  QString id;
-  const auto found = [&] {
-    id = Run({"search", "--onlyvisible", "--name", "^Ordalune$"}).split('\n').value(0);
-    return !id.isEmpty();
-  };
-  if (!Until(found, 60000)) // a hang guard: a loaded machine and a sanitizer build start slowly
-    return std::nullopt;
-  TWindow w;
-  for (const QString& line : Run({"getwindowgeometry", "--shell", id}).split('\n')) {
-    const auto kv = line.split('=');
-    if (kv.size() != 2)
-      continue;
-    const int v = kv[1].toInt();
-    if (kv[0] == "X")
-      w.X = v;
-    else if (kv[0] == "Y")
-      w.Y = v;
-    else if (kv[0] == "WIDTH")
-      w.Width = v;
-    else if (kv[0] == "HEIGHT")
-      w.Height = v;
-  }
-  return w;
-}
-
 void Click(QPoint p) {
-  Run({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
-  Run({"click", "1"});
+  Xdotool({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
+  Xdotool({"click", "1"});
 }
 
 QRgb At(const QImage& img, QPoint p) {
@@ -114,7 +54,9 @@ int DarkPixels(const QImage& img, const TWindow& w, int row, int col) {
 // Clicks the menu bar's first title and waits for its popup, a second window of the game.
 bool OpenPuzzleMenu(const QProcess& game, const TWindow& w) {
   const QString pid = QString::number(game.processId());
-  auto windows = [&] { return Run({"search", "--onlyvisible", "--pid", pid}).split('\n').size(); };
+  auto windows = [&] {
+    return Xdotool({"search", "--onlyvisible", "--pid", pid}).split('\n').size();
+  };
   // A popup that was just closed may take a moment to leave the screen.
   if (!Until([&] { return windows() == 1; }))
     return false;
@@ -170,18 +112,10 @@ int main(int argc, char* argv[]) {
   QElapsedTimer launch;
   launch.start();
   game.setProcessChannelMode(QProcess::ForwardedErrorChannel); // its complaints show in the log
-  game.start(QString::fromLocal8Bit(argv[1]), {});
-  if (!game.waitForStarted(10000)) {
-    std::printf("FAILED: the game did not start\n");
+  const auto window = xdriver::StartGame(game, argv[1]);
+  if (!window)
     return 1;
-  }
-  const auto window = FindWindow();
-  if (!window) {
-    std::printf("FAILED: no window named Ordalune appeared\n");
-    game.kill();
-    return 1;
-  }
-  const TWindow& w = *window;
+  const TWindow w(*window);
   // The screen is black where nothing is painted yet, so only a whole board counts as painted.
   const auto first = WaitFor([&](const QImage& img) { return BoardReady(img, w); });
   const qint64 paintedMs = launch.elapsed();
@@ -241,6 +175,5 @@ int main(int argc, char* argv[]) {
   if (!ended)
     game.kill();
 
-  std::printf("%d checks failed\n", Failures);
-  return Failures == 0 ? 0 : 1;
+  return xdriver::Finish();
 }

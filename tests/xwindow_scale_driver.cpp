@@ -2,65 +2,16 @@
 // board's lines and the memo frames are whole and even. Usage: xwindow_scale_driver GAME SHOT
 // SCALE; DISPLAY names the server.
 #include "layout.h"
+#include "xdriver.h"
 
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPixmap>
-#include <QProcess>
-#include <QScreen>
-#include <QThread>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <functional>
 #include <map>
-#include <optional>
+#include <vector>
 
 namespace {
 
-int Failures = 0;
-
-void Expect(bool ok, const QString& what) {
-  std::printf("%s: %s\n", ok ? "ok" : "FAILED", qPrintable(what));
-  if (!ok)
-    ++Failures;
-}
-
-QString Xdotool(const QStringList& args) {
-  QProcess p;
-  p.start(QStringLiteral("xdotool"), args);
-  p.waitForFinished(10000);
-  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
-bool Until(const std::function<bool()>& done, int ms) {
-  QElapsedTimer timer;
-  timer.start();
-  do {
-    if (done())
-      return true;
-    QThread::msleep(50);
-  } while (timer.elapsed() < ms);
-  return false;
-}
-
-// The game's window on the screen, in device pixels.
-std::optional<QRect> FindWindow() {
-  QString id;
-  if (!Until(
-          [&] {
-            id = Xdotool({"search", "--onlyvisible", "--name", "^Ordalune$"}).split('\n').value(0);
-            return !id.isEmpty();
-          },
-          60000)) // a hang guard: a loaded machine and a sanitizer build start slowly
-    return std::nullopt;
-  std::map<QString, int> g;
-  for (const QString& line : Xdotool({"getwindowgeometry", "--shell", id}).split('\n'))
-    if (const auto kv = line.split('='); kv.size() == 2)
-      g[kv[0]] = kv[1].toInt();
-  return QRect(g["X"], g["Y"], g["WIDTH"], g["HEIGHT"]);
-}
+using xdriver::Expect;
 
 bool Black(QRgb p) {
   return qRed(p) < 60 && qGreen(p) < 60 && qBlue(p) < 60;
@@ -162,17 +113,9 @@ int main(int argc, char* argv[]) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLocal8Bit(argv[3]));
   game.setProcessEnvironment(env);
-  game.start(QString::fromLocal8Bit(argv[1]), {});
-  if (!game.waitForStarted(10000)) {
-    std::printf("FAILED: the game did not start\n");
+  const auto window = xdriver::StartGame(game, argv[1]);
+  if (!window)
     return 1;
-  }
-  const auto window = FindWindow();
-  if (!window) {
-    std::printf("FAILED: no window named Ordalune appeared\n");
-    game.kill();
-    return 1;
-  }
   const QRect w = *window;
   // The client area's origin on the screen; the menu bar above it is the platform's.
   const double clientX = w.x();
@@ -192,12 +135,10 @@ int main(int argc, char* argv[]) {
     const double y = clientY + scaled(layout::CellTop(row) + 30);
     return (shot.pixel(static_cast<int>(x), static_cast<int>(y)) & 0xFFFFFF) == 0xFFFFFF;
   };
-  const bool painted = Until(
-      [&] {
-        shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-        return whiteInside(0, 0) && whiteInside(5, 5);
-      },
-      10000);
+  const bool painted = xdriver::Until([&] {
+    shot = xdriver::Grab();
+    return whiteInside(0, 0) && whiteInside(5, 5);
+  });
   shot.copy(w).save(QString::fromLocal8Bit(argv[2]));
   Expect(painted, QStringLiteral("the board is painted"));
   if (!painted) {
@@ -270,6 +211,5 @@ int main(int argc, char* argv[]) {
 
   game.kill();
   game.waitForFinished(5000);
-  std::printf("%d checks failed\n", Failures);
-  return Failures == 0 ? 0 : 1;
+  return xdriver::Finish();
 }

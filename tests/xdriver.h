@@ -1,0 +1,89 @@
+// What the real-window drivers share: counted checks, xdotool, polling, and starting the
+// game and finding its window on the X server that DISPLAY names.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QRect>
+#include <QScreen>
+#include <QThread>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace xdriver {
+
+inline int Failures = 0;
+
+inline void Expect(bool ok, const QString& what) {
+  std::printf("%s: %s\n", ok ? "ok" : "FAILED", qPrintable(what));
+  if (!ok)
+    ++Failures;
+}
+
+// Prints the count of failed checks; the driver's exit code.
+inline int Finish() {
+  std::printf("%d checks failed\n", Failures);
+  return Failures == 0 ? 0 : 1;
+}
+
+inline QString Xdotool(const QStringList& args) {
+  QProcess p;
+  p.start(QStringLiteral("xdotool"), args);
+  p.waitForFinished(10000);
+  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+inline QImage Grab() {
+  return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+// Polls `done` until it holds or the time runs out.
+inline bool Until(const std::function<bool()>& done, int ms = 10000) {
+  QElapsedTimer timer;
+  timer.start();
+  do {
+    if (done())
+      return true;
+    QThread::msleep(20);
+  } while (timer.elapsed() < ms);
+  return false;
+}
+
+// The game's window on the screen, in device pixels, with its menu bar.
+inline std::optional<QRect> FindWindow() {
+  QString id;
+  const auto found = [&] {
+    id = Xdotool({"search", "--onlyvisible", "--name", "^Ordalune$"}).split('\n').value(0);
+    return !id.isEmpty();
+  };
+  if (!Until(found, 60000)) // a hang guard: a loaded machine and a sanitizer build start slowly
+    return std::nullopt;
+  std::map<QString, int> g;
+  for (const QString& line : Xdotool({"getwindowgeometry", "--shell", id}).split('\n'))
+    if (const auto kv = line.split('='); kv.size() == 2)
+      g[kv[0]] = kv[1].toInt();
+  return QRect(g["X"], g["Y"], g["WIDTH"], g["HEIGHT"]);
+}
+
+// Starts the game as `game` is set up and finds its window; says why and ends the game
+// when either fails.
+inline std::optional<QRect> StartGame(QProcess& game, const char* program) {
+  game.start(QString::fromLocal8Bit(program), {});
+  if (!game.waitForStarted(10000)) {
+    std::printf("FAILED: the game did not start\n");
+    return std::nullopt;
+  }
+  const auto window = FindWindow();
+  if (!window) {
+    std::printf("FAILED: no window named Ordalune appeared\n");
+    game.kill();
+  }
+  return window;
+}
+
+} // namespace xdriver
