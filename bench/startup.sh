@@ -14,22 +14,20 @@ if [[ -n "$baseline" ]]; then
   names+=(before)
 fi
 
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
+done
+# shellcheck source=SCRIPTDIR/../tests/xvfb-run-lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/xvfb-run-lib.sh"
 work=$(mktemp -d)
-xvfb_pid=
 cleanup() {
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  xvfb_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s "$work/display" ]] && break
-  sleep 0.1
-done
-[[ -s "$work/display" ]] || { cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb
+xvfb_start 1600x1000x24 || { echo "no X server could be started" >&2; exit 1; }
+export QT_QPA_PLATFORM=xcb
 
 # One run: the stage times in milliseconds, "loaded app loop paint total".
 run() {

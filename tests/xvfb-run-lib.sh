@@ -2,6 +2,7 @@
 # real-window tests. xvfb_start [WIDTHxHEIGHTxDEPTH] exports DISPLAY, or returns 1 after
 # printing why no server could be had; xvfb_stop ends the server. Sourcing sets an EXIT
 # trap that calls xvfb_stop; a script with an EXIT trap of its own calls xvfb_stop in it.
+# shellcheck shell=bash
 
 xvfb_pid=
 xvfb_log=

@@ -12,6 +12,7 @@ for tool in Xvfb xdotool; do
   fi
 done
 
+# shellcheck source=SCRIPTDIR/xvfb-run-lib.sh
 source "$(dirname "$0")/xvfb-run-lib.sh"
 # A server that dies under the game is not the game's fault: the run is done again on a
 # new one. A failure with the server still up is the game's.
