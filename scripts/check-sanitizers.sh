@@ -26,5 +26,8 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_retur
 export LSAN_OPTIONS=suppressions=$supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+# The slow unwinder makes every allocation dear: the model-based window test plays 4,000
+# events here instead of its 100,000 (make test plays those).
+export ORDALUNE_MODEL_SEEDS=${ORDALUNE_MODEL_SEEDS:-1}
 # A test that hangs fails after five minutes rather than holding up the run.
 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 "$@"
