@@ -10,8 +10,9 @@ FUZZ_SECONDS ?= 60
 run: build
 	$(BUILD)/app/ordalune
 
+# A test that hangs fails after five minutes (those with a limit of their own keep it).
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 300
 
 # The core's tests (the threads of the work made ahead) under ThreadSanitizer; the
 # toolkit is not instrumented, so the window's tests are left out.
