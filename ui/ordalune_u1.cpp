@@ -157,10 +157,7 @@ void TfOrdalune::BuildLayout() {
       palette.setColor(QPalette::WindowText, Black);
       text->setPalette(palette);
       connect(text, &TStaticText::clicked, this, [this, r, c] { SelectCell(r, c); });
-      // A red cell is the selected one, for assistive tools as for the eye.
       text->SetCellPlace(r, c);
-      connect(CellShapes[r][c], &TShape::BrushColorChanged, text,
-              [text](const QColor& colour) { text->SetSelected(colour == Red); });
       CellLabels[r][c] = text;
     }
   }
@@ -333,15 +330,23 @@ void TfOrdalune::SelectCell(int32_t row, int32_t col) {
   TShape* shape = CellShapes[row][col];
   if (shape->BrushColor() == Red) {
     shape->SetBrushColor(White);
-    SelRow = -1;
-    SelCol = -1;
+    SetSelection(-1, -1);
     return;
   }
   if (SelRow != -1 && SelCol != -1)
     CellShapes[SelRow][SelCol]->SetBrushColor(White);
   shape->SetBrushColor(Red);
+  SetSelection(row, col);
+}
+
+// SelRow and SelCol, and the selection that assistive tools are told of with them.
+void TfOrdalune::SetSelection(int32_t row, int32_t col) {
+  if (SelRow != -1 && SelCol != -1)
+    CellLabels[SelRow][SelCol]->SetSelected(false);
   SelRow = row;
   SelCol = col;
+  if (row != -1 && col != -1)
+    CellLabels[row][col]->SetSelected(true);
 }
 
 void TfOrdalune::WriteCell(const QString& text) {
@@ -362,16 +367,11 @@ void TfOrdalune::ClearBoard() {
       CellLabels[r][c]->setText(QString());
     }
   }
-  SelRow = -1;
-  SelCol = -1;
+  SetSelection(-1, -1);
 }
 
 void TfOrdalune::btDoneClick() {
-  // The cell stays red, but is no longer selected; a screen reader must not say it is.
-  if (SelRow != -1 && SelCol != -1)
-    CellLabels[SelRow][SelCol]->SetSelected(false);
-  SelRow = -1;
-  SelCol = -1;
+  SetSelection(-1, -1); // the cell stays red, but is no longer selected
   const int32_t n = Game.PuzzleSize;
   TGrid entries{};
   for (int32_t r = 0; r < n; ++r) {

@@ -50,7 +50,8 @@ private:
   void mHelpAboutClick();
 
   void SelectCell(int32_t row, int32_t col); // the 36 cell texts
-  void WriteCell(const QString& text);       // the number buttons and Clear
+  void SetSelection(int32_t row, int32_t col);
+  void WriteCell(const QString& text); // the number buttons and Clear
   void btClearAllClick();
   void btDoneClick();
   void btShowClick();

@@ -16,7 +16,6 @@ void TShape::SetBrushColor(const QColor& color) {
     return;
   Brush = color;
   update();
-  Q_EMIT BrushColorChanged(color);
 }
 
 void TShape::paintEvent(QPaintEvent*) {

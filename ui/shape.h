@@ -12,9 +12,6 @@ public:
   QColor BrushColor() const { return Brush; }
   void SetBrushColor(const QColor& color);
 
-Q_SIGNALS:
-  void BrushColorChanged(const QColor& color);
-
 protected:
   void paintEvent(QPaintEvent* event) override;
 
