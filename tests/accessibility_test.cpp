@@ -231,8 +231,11 @@ void TAccessibilityTest::hiddenCellsAndMarksAreNotInPlay() {
       shown.insert(node.Iface->object());
   for (int r = 0; r < 6; ++r) {
     for (int c = 0; c < 6; ++c) {
-      QAccessibleInterface* cell = CellNode(g, r, c);
       const bool inPlay = r < 4 && c < 4;
+      // A cell outside the square is not in the tree at all; asked for directly, it is
+      // still invisible and offers nothing.
+      QCOMPARE(CellNode(g, r, c) != nullptr, inPlay);
+      QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(g.Text(r, c));
       QCOMPARE(shown.count(g.Text(r, c)) == 1, inPlay);
       QCOMPARE(cell->state().invisible, !inPlay);
       QCOMPARE(cell->actionInterface()->actionNames().isEmpty(), !inPlay);
@@ -241,11 +244,15 @@ void TAccessibilityTest::hiddenCellsAndMarksAreNotInPlay() {
   for (int q = 0; q < 16; ++q) {
     QAccessibleInterface* mark = Node(g, Mark(g, q));
     QCOMPARE(shown.count(Mark(g, q)) == 1, q < clues);
-    if (q >= clues) // no left-over clue of an earlier puzzle
-      QVERIFY2(!Name(mark).contains("row"), qPrintable(Name(mark)));
+    QCOMPARE(mark != nullptr, q < clues); // a hidden mark is not in the tree
+    if (q >= clues)                       // no left-over clue of an earlier puzzle
+      QVERIFY2(!Name(QAccessible::queryAccessibleInterface(Mark(g, q))).contains("row"),
+               qPrintable(Name(mark)));
   }
+  // Nor is the never shown style template.
+  QVERIFY(!Node(g, g.Find<QLabel>("stOperator")));
   // A hidden cell cannot be pressed into a selection.
-  Press(CellNode(g, 5, 5));
+  Press(QAccessible::queryAccessibleInterface(g.Text(5, 5)));
   QCOMPARE(g.W().SelectedRow(), -1);
   QCOMPARE(g.Colour(5, 5), QColor(Qt::white));
 }

@@ -570,7 +570,7 @@ void TWindowTest::sizeChoiceTakesEffectAtTheNextNew() {
   for (QLabel* mark : Marks(g)) {
     if (mark->isVisible()) {
       ++shown;
-      QVERIFY(board.contains(mark->geometry()));
+      QVERIFY(board.contains(MarkBox(mark)));
     }
   }
   QVERIFY(shown >= 6 && shown <= 8);
@@ -591,7 +591,7 @@ void TWindowTest::marksSitBetweenTheirCells() {
     const QList<QLabel*> marks = Marks(g);
     for (int q = 0; q < 16; ++q) {
       QLabel* mark = marks[q];
-      QCOMPARE(mark->size(), QSize(20, 36));
+      QCOMPARE(MarkBox(mark).size(), QSize(20, 36));
       QCOMPARE(mark->palette().color(QPalette::WindowText), QColor(0, 0, 255));
       QVERIFY(mark->font().bold());
       QVERIFY(mark->testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -624,9 +624,14 @@ void TWindowTest::marksSitBetweenTheirCells() {
       }
       kinds.insert(QString(vertical ? "vertical " : "horizontal ") +
                    (comparison ? "comparison" : "difference"));
-      QCOMPARE(mark->pos(), at);
+      QCOMPARE(MarkBox(mark).topLeft(), at);
       QCOMPARE(mark->text(), caption);
       QCOMPARE(mark->font().pixelSize(), comparison ? 33 : 20);
+      // The glyph, centred on the box, lies whole inside the widget that draws it.
+      const QFontMetricsF metrics(mark->font());
+      const QRectF ink = metrics.tightBoundingRect(caption).translated(
+          (mark->width() - metrics.horizontalAdvance(caption)) / 2, metrics.ascent());
+      QVERIFY2(QRectF(mark->rect()).contains(ink), qPrintable(caption));
     }
   }
   QCOMPARE(kinds.size(), size_t{4});
@@ -655,7 +660,7 @@ void TWindowTest::marksSitBetweenTheirCells() {
       });
       if (example == examples.end())
         continue;
-      QCOMPARE(Marks(g)[q]->pos(), example->At);
+      QCOMPARE(MarkBox(Marks(g)[q]).topLeft(), example->At);
       QCOMPARE(Marks(g)[q]->font().pixelSize(), example->Px);
       examples.erase(example);
     }
