@@ -94,6 +94,7 @@ private Q_SLOTS:
   void marksSitBetweenTheirCells();
   void aClickOnAMarkReachesTheCellBeneath();
   void helpEntriesShowTheirTexts();
+  void sizeItemsReadTheSameRightToLeft();
   void exitClosesTheWindow();
 };
 
@@ -269,6 +270,23 @@ void TWindowTest::layoutHasTheMenuTree() {
     QVERIFY(g.Action(size)->isCheckable());
     QVERIFY(!g.Action(size)->actionGroup());
   }
+}
+
+// Under -reverse the size entries still read "4 x 4", "5 x 5", "6 x 6": their menu draws as
+// it does left to right.
+void TWindowTest::sizeItemsReadTheSameRightToLeft() {
+  auto drawn = [](Qt::LayoutDirection direction) {
+    QApplication::setLayoutDirection(direction);
+    TGameWindow g;
+    auto* menu = g.Find<QMenu>("mOptionsSize");
+    menu->adjustSize();
+    return menu->grab().toImage();
+  };
+  const QImage leftToRight = drawn(Qt::LeftToRight);
+  const QImage rightToLeft = drawn(Qt::RightToLeft);
+  QApplication::setLayoutDirection(Qt::LeftToRight);
+  QVERIFY(!leftToRight.isNull());
+  QCOMPARE(rightToLeft, leftToRight);
 }
 
 void TWindowTest::tabCyclesThroughTheEnabledPlayButtons() {

@@ -8,6 +8,7 @@
 #include "generator.h"
 #include "layout.h"
 #include "memo.h"
+#include "menustyle.h"
 #include "shape.h"
 #include "statictext.h"
 #include "texts.h"
@@ -125,6 +126,9 @@ void TfOrdalune::BuildMenu() {
   mOptions->setObjectName(QStringLiteral("mOptions"));
   mOptionsSize = mOptions->addMenu(QStringLiteral("Puzzle size"));
   mOptionsSize->setObjectName(QStringLiteral("mOptionsSize"));
+  // "4 x 4" is no right-to-left text: the bidirectional rules would read it "x 4 4".
+  mOptionsSize->setLayoutDirection(Qt::LeftToRight);
+  mOptionsSize->setStyle(new TMenuStyle(mOptionsSize));
   static const char* const sizeNames[] = {"mOptionsSize4", "mOptionsSize5", "mOptionsSize6"};
   for (int32_t size = 4; size <= 6; ++size) {
     QAction* action = item(mOptionsSize, sizeNames[size - 4], QStringLiteral("%1 x %1").arg(size),
