@@ -471,7 +471,11 @@ void TAccessibilityTest::theBusHearsKeyboardPlay() {
   };
   QTRY_VERIFY_WITH_TIMEOUT(changed("insert", "4"), 5000);
   QVERIFY(changed("delete", "empty"));
+  // ... and the focus arrives on it afresh, the keyboard focus staying where it is.
+  const TBusObject before = cell;
+  QTRY_VERIFY_WITH_TIMEOUT(focusedOn(&cell) && !(cell == before), 5000);
   QCOMPARE(bus.Text(cell, "Name"), QStringLiteral("row 2, column 1, 4, selected"));
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g.Text(1, 0)));
 
   // The table, the cell's parent, reports N x N.
   const TBusObject table = TAtspiListener::Reference(

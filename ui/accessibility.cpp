@@ -82,11 +82,24 @@ QString CellClues(int32_t row, int32_t col, const TPuzzle& puzzle) {
   return clues.join(QStringLiteral("; "));
 }
 
-void CellTextChanged(QObject* cell, const QString& before, const QString& after) {
-  if (before == after)
+void CellTextChanged(QWidget* cell, const QString& before, const QString& after) {
+  if (before == after || !QAccessible::isActive())
     return;
-  QAccessibleTextUpdateEvent event(cell, 0, CellValue(before), CellValue(after));
+  // The text is the cell's name, in which the number follows the place.
+  const auto* text = qobject_cast<TStaticText*>(cell);
+  const auto at = static_cast<int>(PlaceName(text->CellRow(), text->CellCol()).size()) + 2;
+  QAccessibleTextUpdateEvent event(cell, at, CellValue(before), CellValue(after));
   QAccessible::updateAccessibility(&event);
+  AnnounceFocusAfresh(cell);
+}
+
+void AnnounceFocusAfresh(QWidget* cell) {
+  if (!cell->hasFocus() || !QAccessible::isActive())
+    return;
+  QAccessible::deleteAccessibleInterface(
+      QAccessible::uniqueId(QAccessible::queryAccessibleInterface(cell)));
+  QAccessibleEvent focus(cell, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
 }
 
 QString MarkName(const TOperator& clue, int32_t s1, int32_t s2) {

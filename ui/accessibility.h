@@ -8,7 +8,7 @@
 #include <QString>
 #include <cstdint>
 
-class QObject;
+class QWidget;
 
 namespace accessibility {
 
@@ -28,9 +28,14 @@ QString CellValue(const QString& text);
 // column 4", "difference 3 with row 2, column 1". Comparisons follow the solution.
 QString CellClues(int32_t row, int32_t col, const TPuzzle& puzzle);
 
-// Tells assistive tools that a cell's text went from `before` to `after`, as a change of
-// its spoken content, which screen readers present for the focused cell.
-void CellTextChanged(QObject* cell, const QString& before, const QString& after);
+// Tells assistive tools that a cell's number went from `before` to `after`: as a change
+// of its text, and, for the cell with the focus, as the focus arriving on it afresh.
+void CellTextChanged(QWidget* cell, const QString& before, const QString& after);
+
+// The focused cell, changed, is announced as newly focused: screen readers present a
+// change of the focused cell's name or text only as the focus arriving. The keyboard focus
+// stays where it is; the cell's accessible object is made anew, so that it is news.
+void AnnounceFocusAfresh(QWidget* cell);
 
 // What a clue mark relates, as the mark shows it: the comparison from the solution's
 // numbers s1 and s2 of the clue's first and second cell, the difference from its symbol.

@@ -91,7 +91,7 @@ QAccessibleInterface* TCellAccessible::table() const {
 }
 
 QString TCellAccessible::Spoken() const {
-  return accessibility::CellValue(Text()->text());
+  return text(QAccessible::Name);
 }
 
 QString TCellAccessible::text(int startOffset, int endOffset) const {

@@ -31,7 +31,7 @@ public:
   int rowIndex() const override;
   QAccessibleInterface* table() const override;
 
-  // The cell's content as it is spoken: its number, or "empty".
+  // The cell as it is spoken, its name: screen readers read a cell's text.
   QString text(int startOffset, int endOffset) const override;
   int characterCount() const override;
   void selection(int, int* startOffset, int* endOffset) const override;

@@ -193,7 +193,10 @@ void TfOrdalune::BuildLayout() {
     }
   }
   connect(Board, &TBoard::moveRequested, this, &TfOrdalune::MoveInBoard);
-  connect(Board, &TBoard::pressRequested, this, &TfOrdalune::SelectCell);
+  connect(Board, &TBoard::pressRequested, this, [this](int32_t row, int32_t col) {
+    SelectCell(row, col);
+    accessibility::AnnounceFocusAfresh(CellLabels[row][col]);
+  });
   connect(Board, &TBoard::writeRequested, this, &TfOrdalune::WriteCell);
   connect(Board, &TBoard::leaveRequested, this, &TfOrdalune::LeaveBoard);
 
