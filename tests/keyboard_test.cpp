@@ -83,6 +83,7 @@ private Q_SLOTS:
   void keysPlayAsTheMouseDoes_data();
   void keysPlayAsTheMouseDoes();
   void showIsPressedByItsKeyOnly();
+  void theFocusedCellIsMarked();
 };
 
 // Each step: a key (or a move made on both windows alike), then what the mouse does
@@ -165,6 +166,43 @@ void TKeyboardTest::showIsPressedByItsKeyOnly() {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
   QVERIFY(!g.Button("btShow")->isEnabled());
   QCOMPARE(g.Text(0, 0)->text(), QString::number(g.Puzzle().Solution[0][0]));
+}
+
+// Dark pixels of the board inside cell (row, col), away from its outline and its text.
+int MarkPixels(TGameWindow& g, int row, int col) {
+  const QImage board = g.W().centralWidget()->grab(QRect(8, 224, 360, 360)).toImage();
+  int dark = 0;
+  for (int y = 3; y < 57; ++y) {
+    for (int x = 3; x < 57; ++x) {
+      if (x > 10 && x < 50 && y > 8 && y < 52)
+        continue; // the text band and the clue marks' reach
+      const QColor p = board.pixelColor(60 * col + x, 60 * row + y);
+      dark += p.red() < 80 && p.green() < 80 && p.blue() < 80 ? 1 : 0;
+    }
+  }
+  return dark;
+}
+
+// The cell with the keyboard focus is marked, on white and on red alike; no other is.
+void TKeyboardTest::theFocusedCellIsMarked() {
+  TGameWindow g;
+  QApplication::setActiveWindow(&g.W());
+  QVERIFY(QTest::qWaitForWindowActive(&g.W()));
+  const int before = MarkPixels(g, 2, 3);
+  const int firstBefore = MarkPixels(g, 0, 0);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+  for (int i = 0; i < 3; ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QCOMPARE(g.Colour(2, 3), QColor(Qt::red));
+  QVERIFY2(MarkPixels(g, 2, 3) > before + 40, "no focus mark on the red cell");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // deselected: white
+  QCOMPARE(g.Colour(2, 3), QColor(Qt::white));
+  QVERIFY2(MarkPixels(g, 2, 3) > before + 40, "no focus mark on the white cell");
+  QCOMPARE(MarkPixels(g, 0, 0), firstBefore);                // the cell left behind is unmarked
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // out of the board
+  QCOMPARE(MarkPixels(g, 2, 3), before);
 }
 
 QTEST_MAIN(TKeyboardTest)

@@ -95,6 +95,8 @@ private Q_SLOTS:
   void aClickOnAMarkReachesTheCellBeneath();
   void helpEntriesShowTheirTexts();
   void sizeItemsReadTheSameRightToLeft();
+  void windowFitsItsScreen_data();
+  void windowFitsItsScreen();
   void exitClosesTheWindow();
 };
 
@@ -287,6 +289,32 @@ void TWindowTest::sizeItemsReadTheSameRightToLeft() {
   QApplication::setLayoutDirection(Qt::LeftToRight);
   QVERIFY(!leftToRight.isNull());
   QCOMPARE(rightToLeft, leftToRight);
+}
+
+void TWindowTest::windowFitsItsScreen_data() {
+  QTest::addColumn<QSize>("frame");
+  QTest::addColumn<QRect>("area");
+  QTest::addColumn<QPoint>("at");
+  QTest::newRow("fits: where designed")
+      << QSize(1042, 640) << QRect(0, 0, 1600, 1000) << QPoint(314, 8);
+  QTest::newRow("fits exactly") << QSize(1286, 992) << QRect(0, 0, 1600, 1000) << QPoint(314, 8);
+  QTest::newRow("1280 x 720: moved left just enough")
+      << QSize(1042, 640) << QRect(0, 0, 1280, 720) << QPoint(238, 8);
+  QTest::newRow("panel at the top: moved down into the area")
+      << QSize(1042, 640) << QRect(0, 30, 1600, 970) << QPoint(314, 30);
+  QTest::newRow("1366 x 768 at 1.25: taller than the area, at its top")
+      << QSize(1300, 786) << QRect(0, 0, 1366, 768) << QPoint(66, 0);
+  QTest::newRow("wider and taller than the area: its top-left")
+      << QSize(1300, 786) << QRect(10, 20, 1024, 600) << QPoint(10, 20);
+  QTest::newRow("a second screen to the right")
+      << QSize(1042, 640) << QRect(1600, 0, 1280, 720) << QPoint(1600, 8);
+}
+
+void TWindowTest::windowFitsItsScreen() {
+  QFETCH(QSize, frame);
+  QFETCH(QRect, area);
+  QFETCH(QPoint, at);
+  QCOMPARE(layout::FittedTopLeft(QPoint(314, 8), frame, area), at);
 }
 
 void TWindowTest::tabCyclesThroughTheEnabledPlayButtons() {
