@@ -43,10 +43,7 @@ int main(int argc, char* argv[]) {
   const bool designed = QString::fromLocal8Bit(argv[4]) == "designed";
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   QProcess game;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLocal8Bit(argv[3]));
-  game.setProcessEnvironment(env);
-  const auto window = xdriver::StartGame(game, argv[1]);
+  const auto window = xdriver::StartGameAtScale(game, argv[1], argv[3]);
   if (!window)
     return 1;
   const QRect w = *window;

@@ -29,20 +29,20 @@ void TBoard::SetSize(int32_t n) {
   Last[1] = std::min(Last[1], n - 1);
 }
 
-int32_t TBoard::FocusRow() const {
+std::array<int32_t, 2> TBoard::Focused() const {
   for (int32_t r = 0; r < MaxPuzzleSize; ++r)
     for (int32_t c = 0; c < MaxPuzzleSize; ++c)
       if (Cells[r][c]->hasFocus())
-        return r;
-  return -1;
+        return {r, c};
+  return {-1, -1};
+}
+
+int32_t TBoard::FocusRow() const {
+  return Focused()[0];
 }
 
 int32_t TBoard::FocusCol() const {
-  for (int32_t r = 0; r < MaxPuzzleSize; ++r)
-    for (int32_t c = 0; c < MaxPuzzleSize; ++c)
-      if (Cells[r][c]->hasFocus())
-        return c;
-  return -1;
+  return Focused()[1];
 }
 
 int32_t TBoard::LastRow() const {
@@ -114,16 +114,14 @@ bool TBoard::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() != QEvent::KeyPress)
     return false;
-  for (int32_t r = 0; r < MaxPuzzleSize; ++r)
-    for (int32_t c = 0; c < MaxPuzzleSize; ++c)
-      if (Cells[r][c] == watched)
-        return Key(r, c, static_cast<const QKeyEvent&>(*event));
-  return false;
+  // Keys come to the focused cell only.
+  const auto [r, c] = Focused();
+  return r >= 0 && Cells[r][c] == watched && Key(r, c, static_cast<const QKeyEvent&>(*event));
 }
 
 // A dashed frame inside the focused cell, dark on the white and the red alike.
 void TBoard::paintEvent(QPaintEvent*) {
-  const int32_t r = FocusRow(), c = FocusCol();
+  const auto [r, c] = Focused();
   if (r < 0)
     return;
   QPainter painter(this);

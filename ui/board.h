@@ -46,6 +46,8 @@ protected:
 
 private:
   bool Key(int32_t row, int32_t col, const QKeyEvent& key);
+  // The cell that has the focus, or {-1, -1}.
+  std::array<int32_t, 2> Focused() const;
 
   TCells Cells;
   int32_t N = MaxPuzzleSize;
