@@ -267,30 +267,17 @@ void TfOrdalune::mPuzzleNewClick() {
     QLabel* mark = OperatorLabels[q];
     const int32_t s1 = Game.Solution[op.Row1][op.Col1];
     const int32_t s2 = Game.Solution[op.Row2][op.Col2];
-    const bool comparison = op.Symbol == "<" || op.Symbol == ">";
-    int left, top;
-    if (op.Col1 == op.Col2) { // vertical pair
-      left = CellShapes[op.Row1][op.Col1]->x() + 21;
-      top = CellShapes[op.Row2][op.Col2]->y() - 23;
-      if (comparison) {
-        mark->setText(s1 > s2 ? QStringLiteral("\u02C5") : QStringLiteral("\u02C4"));
-      } else {
-        top += 6;
-        SetPoints(mark, TemplatePoints() - layout::DifferencePointsLess);
-        mark->setText(QString::fromStdString(op.Symbol));
-      }
+    const bool comparison = IsComparison(op);
+    if (!comparison) {
+      SetPoints(mark, TemplatePoints() - layout::DifferencePointsLess);
+      mark->setText(QString::fromStdString(op.Symbol));
+    } else if (op.Col1 == op.Col2) { // the arrow points at the smaller number
+      mark->setText(s1 > s2 ? QStringLiteral("\u02C5") : QStringLiteral("\u02C4"));
     } else {
-      top = CellShapes[op.Row1][op.Col1]->y() + 2;
-      left = CellShapes[op.Row2][op.Col2]->x() - 10;
-      if (comparison) {
-        mark->setText(s1 > s2 ? QStringLiteral(">") : QStringLiteral("<"));
-      } else {
-        SetPoints(mark, TemplatePoints() - layout::DifferencePointsLess);
-        top += 10;
-        mark->setText(QString::fromStdString(op.Symbol));
-      }
+      mark->setText(s1 > s2 ? QStringLiteral(">") : QStringLiteral("<"));
     }
-    mark->move(left, top);
+    const auto kind = comparison ? layout::TMarkKind::Comparison : layout::TMarkKind::Difference;
+    mark->setGeometry(layout::MarkBox(kind, op.Row1, op.Col1, op.Row2, op.Col2));
     mark->setAccessibleName(accessibility::MarkName(op, s1, s2));
     mark->show();
   }
