@@ -173,23 +173,22 @@ void TfOrdalune::BuildLayout() {
   edRules->setAccessibleName(QStringLiteral("Rules"));
   edHelp->setAccessibleName(QStringLiteral("Help"));
 
-  for (const layout::TButtonPlace& place : layout::ButtonPlaces) {
+  // The buttons in the order of their places.
+  QPushButton** const buttons[] = {&btNumbers[0], &btNumbers[1], &btNumbers[2], &btNumbers[3],
+                                   &btNumbers[4], &btNumbers[5], &btClear,      &btClearAll,
+                                   &btDone,       &btShow};
+  static_assert(std::size(buttons) == std::size(layout::ButtonPlaces));
+  for (size_t i = 0; i < std::size(buttons); ++i) {
+    const layout::TButtonPlace& place = layout::ButtonPlaces[i];
     auto* button = new QPushButton(QLatin1String(place.Text), client);
     button->setObjectName(QLatin1String(place.Name));
     button->setGeometry(place.Place);
+    *buttons[i] = button;
   }
-  auto button = [client](const char* name) {
-    return client->findChild<QPushButton*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-  };
   for (size_t i = 0; i < btNumbers.size(); ++i) {
-    btNumbers[i] = button(layout::ButtonPlaces[i].Name);
     const QString digit = QString::number(i + 1);
     connect(btNumbers[i], &QPushButton::clicked, this, [this, digit] { WriteCell(digit); });
   }
-  btClear = button("btClear");
-  btClearAll = button("btClearAll");
-  btDone = button("btDone");
-  btShow = button("btShow");
   connect(btClear, &QPushButton::clicked, this, [this] { WriteCell(QString()); });
   connect(btClearAll, &QPushButton::clicked, this, &TfOrdalune::btClearAllClick);
   connect(btDone, &QPushButton::clicked, this, &TfOrdalune::btDoneClick);
