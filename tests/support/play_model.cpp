@@ -2,6 +2,8 @@
 // alone: a table of events and what each does to what the player sees.
 #include "play_model.h"
 
+#include "check_oracle.h"
+
 #include <QRect>
 #include <set>
 #include <tuple>
@@ -222,35 +224,11 @@ void TPlayModel::ClearAll() {
 
 bool TPlayModel::Solves(int n, const std::array<std::array<QString, 6>, 6>& texts,
                         const TOperators& clues) {
-  int value[6][6] = {};
-  for (int r = 0; r < n; ++r) {
-    for (int c = 0; c < n; ++c) {
-      bool number = false;
-      value[r][c] = texts[r][c].toInt(&number);
-      if (!number || value[r][c] < 1 || value[r][c] > n)
-        return false;
-    }
-  }
-  for (int i = 0; i < n; ++i) {
-    std::set<int> row, col;
-    for (int j = 0; j < n; ++j) {
-      row.insert(value[i][j]);
-      col.insert(value[j][i]);
-    }
-    if (row.size() != static_cast<size_t>(n) || col.size() != static_cast<size_t>(n))
-      return false;
-  }
-  for (const TOperator& o : clues) {
-    const int a = value[o.Row1][o.Col1], b = value[o.Row2][o.Col2];
-    if (o.Symbol == ">" && !(a > b))
-      return false;
-    if (o.Symbol == "<" && !(a < b))
-      return false;
-    if (!o.Symbol.empty() && o.Symbol[0] >= '1' && o.Symbol[0] <= '5' &&
-        a - b != std::stoi(o.Symbol))
-      return false;
-  }
-  return true;
+  TGrid entries{}; // a text that is no number stands as 0, which no rule allows
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c)
+      entries[r][c] = texts[r][c].toInt();
+  return OracleCheck(n, entries, clues);
 }
 
 void TPlayModel::Done() {
