@@ -30,10 +30,6 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   return nullptr;
 }
 
-bool IsComparison(const TOperator& clue) {
-  return clue.Symbol == "<" || clue.Symbol == ">";
-}
-
 } // namespace
 
 void Install() {

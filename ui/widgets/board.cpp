@@ -2,18 +2,17 @@
 // the focus mark drawn over that cell. It lies over the cells and takes no clicks.
 #include "board.h"
 
-#include "layout.h"
 #include "statictext.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 
-TBoard::TBoard(const TCells& cells, QWidget* parent) : QWidget(parent), Cells(cells) {
+TBoard::TBoard(const TCells& cells, const QRect& square, QWidget* parent)
+    : QWidget(parent), Cells(cells) {
   setObjectName(QStringLiteral("Board"));
   setAccessibleName(QStringLiteral("Board"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  setGeometry(layout::CellLeft(0), layout::CellTop(0), MaxPuzzleSize * layout::CellSize,
-              MaxPuzzleSize * layout::CellSize);
+  setGeometry(square);
   for (int32_t r = 0; r < MaxPuzzleSize; ++r) {
     for (int32_t c = 0; c < MaxPuzzleSize; ++c) {
       // The focus is given from code only: neither Tab nor a click moves it to a cell.
@@ -128,6 +127,6 @@ void TBoard::paintEvent(QPaintEvent*) {
   QPen pen(Qt::black, 2, Qt::DashLine);
   painter.setPen(pen);
   const int inset = 5;
-  painter.drawRect(QRectF(c * layout::CellSize + inset, r * layout::CellSize + inset,
-                          layout::CellSize - 2 * inset, layout::CellSize - 2 * inset));
+  const int cell = width() / MaxPuzzleSize;
+  painter.drawRect(QRectF(c * cell + inset, r * cell + inset, cell - 2 * inset, cell - 2 * inset));
 }

@@ -14,8 +14,9 @@ class TBoard : public QWidget {
 public:
   using TCells = std::array<std::array<TStaticText*, MaxPuzzleSize>, MaxPuzzleSize>;
 
-  // Lies over the cells' square; watches the keys and the focus of every cell.
-  TBoard(const TCells& cells, QWidget* parent);
+  // Lies over the cells' square, `square` in the parent; watches the keys and the focus
+  // of every cell.
+  TBoard(const TCells& cells, const QRect& square, QWidget* parent);
 
   // The in-play square is n x n.
   void SetSize(int32_t n);
