@@ -84,7 +84,8 @@ int main(int argc, char* argv[]) {
   const auto windows = [&] {
     return Xdotool({"search", "--onlyvisible", "--pid", pid}).split('\n').size();
   };
-  Expect(DarkInFirstCell(xdriver::Grab(), client, scale) == 0,
+  // Polled: a slow build shows the window before it has painted it.
+  Expect(xdriver::Until([&] { return DarkInFirstCell(xdriver::Grab(), client, scale) == 0; }),
          QStringLiteral("the first cell is empty"));
   Click(centre("btDone"));
   const bool box = xdriver::Until([&] { return windows() >= 2; });
