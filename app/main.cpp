@@ -13,7 +13,7 @@
 
 int main(int argc, char* argv[]) {
   // The first 6 x 6 is made on a worker while the toolkit and the window are built.
-  TPuzzleAhead firstPuzzle = TfOrdalune::StartFirstPuzzle(MillisecondTicks());
+  TPuzzleSupply puzzles = SeededPuzzleSupply(MillisecondTicks());
   const auto app = OpenApplication(argc, argv); // one clear line when there is no display
   QApplication::setApplicationName(QStringLiteral("Ordalune"));
   QApplication::setApplicationVersion(QStringLiteral(ORDALUNE_VERSION));
@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
     return images;
   });
 
-  TfOrdalune fOrdalune(TDesktopServices::System(), std::move(firstPuzzle));
+  TfOrdalune fOrdalune(TDesktopServices::System(), std::move(puzzles));
   QIcon icon;
   for (const QImage& image : iconImages.get())
     icon.addPixmap(QPixmap::fromImage(image));
