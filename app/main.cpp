@@ -1,4 +1,5 @@
 // The program's entry: the application object, the one window and the event loop.
+#include "fontconfigwarmup.h"
 #include "openapplication.h"
 #include "ordalune_u1.h"
 #include "ticks.h"
@@ -14,7 +15,9 @@
 int main(int argc, char* argv[]) {
   // The first 6 x 6 is made on a worker while the toolkit and the window are built.
   TPuzzleSupply puzzles = SeededPuzzleSupply(MillisecondTicks());
+  TFontConfigWarmUp fontConfig;
   const auto app = OpenApplication(argc, argv); // one clear line when there is no display
+  fontConfig.Join();
   QApplication::setApplicationName(QStringLiteral("Ordalune"));
   QApplication::setApplicationVersion(QStringLiteral(ORDALUNE_VERSION));
   QApplication::setDesktopFileName(QStringLiteral(ORDALUNE_APP_ID));
