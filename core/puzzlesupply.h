@@ -5,6 +5,7 @@
 #include "puzzleahead.h"
 #include "random.h"
 
+#include <chrono>
 #include <cstdint>
 #include <utility>
 
@@ -18,13 +19,23 @@
 // made on the spot, and a worker for them would only cost the main thread. When no thread
 // can be had, the 6 x 6 is made on the spot too.
 //
+// When: the first 6 x 6 at once, as the window needs it before it is first shown. The one
+// after it waits for a pause, so that its worker does not slow down the window's first
+// show and paint, tens of milliseconds of fonts, widgets and the native window; nobody asks
+// for the next puzzle that soon, and one asked for in the pause is made on the spot. Later
+// ones start at once: a New only redraws the board, and tests that play fast would find
+// every 6 x 6 still in its pause.
+//
 // Not thread-safe itself: one thread asks.
 template <class TRandomSource> class TPuzzleSupplyOf {
 public:
   static constexpr int32_t SizeMadeAhead = 6;
+  static constexpr std::chrono::milliseconds PauseAfterFirst{100};
 
   // `random` as seeded; the first 6 x 6 is started at once.
-  explicit TPuzzleSupplyOf(TRandomSource random) : Random(std::move(random)) { MakeAhead(); }
+  explicit TPuzzleSupplyOf(TRandomSource random) : Random(std::move(random)) {
+    Ahead.Start(Last, Random, {SizeMadeAhead});
+  }
 
   // The next puzzle of `size` (4, 5 or 6); the cells outside its square keep what the last
   // puzzle left there. A 6 x 6 still being made is waited for; one being made when another
@@ -33,7 +44,8 @@ public:
     typename TPuzzleAheadOf<TRandomSource>::TResult made = Ahead.Take(size);
     Last = std::move(made.Puzzle);
     Random = std::move(made.Random);
-    MakeAhead();
+    Ahead.Start(Last, Random, {SizeMadeAhead},
+                Given++ == 0 ? PauseAfterFirst : std::chrono::milliseconds{});
     return Last;
   }
 
@@ -44,10 +56,9 @@ public:
   void Wait() const { Ahead.Wait(); }
 
 private:
-  void MakeAhead() { Ahead.Start(Last, Random, {SizeMadeAhead}); }
-
   TPuzzle Last;
   TRandomSource Random;
+  int64_t Given = 0; // puzzles given so far
   TPuzzleAheadOf<TRandomSource> Ahead;
 };
 

@@ -4,12 +4,14 @@
 #include "generator.h"
 #include "puzzlesupply.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <random>
 #include <sys/resource.h>
 #include <system_error>
@@ -65,6 +67,41 @@ TEST(PuzzleSupply, MakesAheadOnlyTheSixBySix) {
     EXPECT_FALSE(supply.Ready(4));
     EXPECT_FALSE(supply.Ready(5));
   }
+}
+
+// The game's words, counting the draws of every copy.
+class TCountedRandom {
+public:
+  explicit TCountedRandom(uint32_t seed = 0) { Game.SeedRandom(seed); }
+  int32_t RandomBelow(int32_t n) {
+    Count->fetch_add(1, std::memory_order_relaxed);
+    return Game.RandomBelow(n);
+  }
+  int64_t Drawn() const { return Count->load(std::memory_order_relaxed); }
+
+private:
+  TGameRandom Game;
+  std::shared_ptr<std::atomic<int64_t>> Count = std::make_shared<std::atomic<int64_t>>(0);
+};
+
+// After the first puzzle, its asker has the machine to itself for a while: the next 6 x 6
+// draws nothing in the pause, and is made once it is over.
+TEST(PuzzleSupply, TheSixBySixAfterTheFirstPuzzleWaitsForAPause) {
+  using TSupply = TPuzzleSupplyOf<TCountedRandom>;
+  const TCountedRandom counted(5);
+  TSupply supply(counted);
+  supply.Next(5);
+  const auto given = std::chrono::steady_clock::now();
+  const int64_t drawn = counted.Drawn();
+  std::this_thread::sleep_for(TSupply::PauseAfterFirst / 4);
+  const int64_t drawnInThePause = counted.Drawn();
+  const bool stillInThePause = std::chrono::steady_clock::now() - given < TSupply::PauseAfterFirst;
+  supply.Wait();
+  if (stillInThePause) { // a machine slow enough to oversleep the pause proves nothing here
+    EXPECT_EQ(drawn, drawnInThePause);
+  }
+  EXPECT_GT(counted.Drawn(), drawnInThePause);
+  EXPECT_TRUE(supply.Ready(6));
 }
 
 // Asking for a smaller size calls off the 6 x 6 under way, and so does the end of the
