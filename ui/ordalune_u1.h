@@ -2,6 +2,7 @@
 #pragma once
 
 #include "desktopservices.h"
+#include "layout.h"
 #include "puzzle.h"
 #include "puzzlesupply.h"
 
@@ -88,5 +89,5 @@ private:
 
   std::array<std::array<TShape*, MaxPuzzleSize>, MaxPuzzleSize> CellShapes{};
   std::array<std::array<TStaticText*, MaxPuzzleSize>, MaxPuzzleSize> CellLabels{};
-  std::array<QLabel*, 16> OperatorLabels{};
+  std::array<QLabel*, layout::MarkCount> OperatorLabels{};
 };
