@@ -12,6 +12,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <pthread.h>
 #include <random>
 #include <sys/resource.h>
 #include <system_error>
@@ -128,6 +129,16 @@ rlim_t MappedBytes() {
   return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
 }
 
+// The stack a new thread gets by default, in bytes.
+size_t DefaultThreadStack() {
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  size_t bytes = 0;
+  pthread_attr_getstacksize(&attributes, &bytes);
+  pthread_attr_destroy(&attributes);
+  return bytes;
+}
+
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool Sanitized = true;
 #else
@@ -142,7 +153,7 @@ TEST(PuzzleSupply, MakesEveryPuzzleOnTheSpotWhenNoThreadCanBeStarted) {
     GTEST_SKIP() << "the sanitizers' own mappings need the address space the limit takes";
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const auto child = [] {
-    const rlim_t limit = MappedBytes() + (1u << 20); // a little heap, no thread stack
+    const rlim_t limit = MappedBytes() + DefaultThreadStack() / 4; // a little heap, no stack
     const rlimit cap{limit, limit};
     if (setrlimit(RLIMIT_AS, &cap) != 0)
       std::_Exit(3);
