@@ -72,11 +72,11 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QRect& place,
 } // namespace
 
 TfOrdalune::TfOrdalune(TDesktopServices services, std::optional<uint32_t> seed, QWidget* parent)
-    : TfOrdalune(std::move(services), StartFirstPuzzle(seed ? *seed : MillisecondTicks()), parent) {
-}
+    : TfOrdalune(std::move(services), SeededPuzzleSupply(seed ? *seed : MillisecondTicks()),
+                 parent) {}
 
-TfOrdalune::TfOrdalune(TDesktopServices services, TPuzzleAhead firstPuzzle, QWidget* parent)
-    : QMainWindow(parent), Services(std::move(services)), Ahead(std::move(firstPuzzle)) {
+TfOrdalune::TfOrdalune(TDesktopServices services, TPuzzleSupply puzzles, QWidget* parent)
+    : QMainWindow(parent), Services(std::move(services)), Puzzles(std::move(puzzles)) {
   setWindowTitle(Caption);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -97,14 +97,6 @@ void TfOrdalune::PlaceOnScreen() {
   // The frame's size as far as it is known before the window is shown.
   const QSize frame = frameGeometry().size().expandedTo(size());
   move(screen ? layout::FittedTopLeft(designed, frame, screen->availableGeometry()) : designed);
-}
-
-TPuzzleAhead TfOrdalune::StartFirstPuzzle(uint32_t seed) {
-  TGameRandom random;
-  random.SeedRandom(seed);
-  TPuzzleAhead first;
-  first.Start(TPuzzle{}, random, {6});
-  return first;
 }
 
 void TfOrdalune::BuildMenu() {
@@ -313,11 +305,10 @@ void TfOrdalune::mPuzzleNewClick() {
     SetPoints(mark, TemplatePoints());
   }
 
-  // The puzzle made ahead is the one GeneratePuzzle(Game, Random) would make now.
-  TPuzzleAhead::TResult made = Ahead.Take(n);
-  Game.Solution = made.Puzzle.Solution;
-  Game.Operators = std::move(made.Puzzle.Operators);
-  Random = made.Random;
+  // The one GeneratePuzzle would make now, whether it was made ahead or not.
+  const TPuzzle& made = Puzzles.Next(n);
+  Game.Solution = made.Solution;
+  Game.Operators = made.Operators;
 
   ClearBoard();
 
@@ -355,8 +346,6 @@ void TfOrdalune::mPuzzleNewClick() {
   btDone->setEnabled(true);
   btClearAll->setEnabled(true);
   btShow->setEnabled(false);
-
-  Ahead.Start(Game, Random);
 }
 
 void TfOrdalune::mPuzzleExitClick() {
