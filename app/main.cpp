@@ -1,5 +1,6 @@
 // The program's entry: the application object, the one window and the event loop.
 #include "openapplication.h"
+#include "ordalune_config.h"
 #include "ordalune_u1.h"
 #include "ticks.h"
 

@@ -2,7 +2,8 @@
 # Installs the build into a scratch prefix and checks the tree: exactly the expected files,
 # icons of the size their directory names, a valid desktop entry and AppStream metainfo.
 # Usage: install_tree_test.sh CMAKE BUILD_DIR PREFIX APP_ID DESKTOP_FILE_VALIDATE APPSTREAMCLI
-# The install directories come from the environment (BINDIR, DATADIR, MANDIR, DOCDIR).
+# The install directories and the icon sizes come from the environment (BINDIR, DATADIR,
+# MANDIR, DOCDIR; ICON_SIZES, separated by spaces).
 set -euo pipefail
 cmake=$1 build=$2 prefix=$3 id=$4 desktop_file_validate=$5 appstreamcli=$6
 
@@ -20,7 +21,7 @@ if ! log=$("$cmake" --install "$build" --prefix "$prefix" 2>&1); then
 fi
 cd "$prefix"
 
-sizes=(16 32 48 64 128 256)
+read -ra sizes <<<"$ICON_SIZES"
 expected=(
   "$BINDIR/ordalune"
   "$DATADIR/applications/$id.desktop"
