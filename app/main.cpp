@@ -1,4 +1,5 @@
 // The program's entry: the application object, the one window and the event loop.
+#include "fontconfigwarmup.h"
 #include "openapplication.h"
 #include "ordalune_config.h"
 #include "ordalune_u1.h"
@@ -14,8 +15,10 @@
 
 int main(int argc, char* argv[]) {
   // The first 6 x 6 is made on a worker while the toolkit and the window are built.
-  TPuzzleAhead firstPuzzle = TfOrdalune::StartFirstPuzzle(MillisecondTicks());
+  TPuzzleSupply puzzles = SeededPuzzleSupply(MillisecondTicks());
+  TFontConfigWarmUp fontConfig;
   const auto app = OpenApplication(argc, argv); // one clear line when there is no display
+  fontConfig.Join();
   QApplication::setApplicationName(QStringLiteral("Ordalune"));
   QApplication::setApplicationVersion(QStringLiteral(ORDALUNE_VERSION));
   QApplication::setDesktopFileName(QStringLiteral(ORDALUNE_APP_ID));
@@ -27,7 +30,7 @@ int main(int argc, char* argv[]) {
     return images;
   });
 
-  TfOrdalune fOrdalune(TDesktopServices::System(), std::move(firstPuzzle));
+  TfOrdalune fOrdalune(TDesktopServices::System(), std::move(puzzles));
   QIcon icon;
   for (const QImage& image : iconImages.get())
     icon.addPixmap(QPixmap::fromImage(image));
