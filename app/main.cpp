@@ -1,6 +1,7 @@
 // The program's entry: the application object, the one window and the event loop.
 #include "fontconfigwarmup.h"
 #include "openapplication.h"
+#include "ordalune_config.h"
 #include "ordalune_u1.h"
 #include "ticks.h"
 

@@ -1,5 +1,5 @@
 // Paints the application icon, a small board with a selected cell and a clue mark, at
-// each size the resources hold. Usage: make_icons DIR
+// each size given. Usage: make_icons DIR SIZE...
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -7,9 +7,13 @@
 
 int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);
-  if (argc != 2)
+  if (argc < 3)
     return 2;
-  for (int size : {16, 32, 48, 64, 128, 256}) {
+  for (int arg = 2; arg < argc; ++arg) {
+    bool number = false;
+    const int size = QString::fromLocal8Bit(argv[arg]).toInt(&number);
+    if (!number || size <= 0)
+      return 2;
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);

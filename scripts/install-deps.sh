@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Ordalune need; with the
 # argument "package" also those that building and checking the .deb needs, with "fuzz"
-# those of the fuzz targets.
-# Quiet and quick when everything is already there.
+# the clang of the fuzz preset with its fuzzer, sanitizer and profile runtimes and llvm's
+# coverage tools. Quiet and quick when everything is already there.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(
   g++ cmake ninja-build make # g++ brings the sanitizers' runtimes (libasan8, libubsan1)
@@ -15,14 +16,19 @@ packages=(
   dbus-daemon at-spi2-core
   valgrind
 )
-if [[ ${1:-} == package ]]; then
-  packages+=(dpkg-dev file lintian)
-fi
-# `install-deps.sh fuzz`: also clang with its fuzzer, sanitizer and profile runtimes, and
-# llvm's coverage tools.
-if [[ "${1:-}" == fuzz ]]; then
-  packages+=(clang-14 libclang-rt-14-dev llvm-14)
-fi
+for extra in "$@"; do
+  case $extra in
+  package) packages+=(dpkg-dev file lintian) ;;
+  fuzz)
+    clang=$(sed -n 's/.*"ORDALUNE_CLANG_VERSION": *"\([0-9]*\)".*/\1/p' CMakePresets.json)
+    packages+=("clang-$clang" "libclang-rt-$clang-dev" "llvm-$clang")
+    ;;
+  *)
+    echo "usage: $0 [package] [fuzz]" >&2
+    exit 2
+    ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,8 @@
 // The fixed texts of the window, the menus and the information boxes.
 #include "texts.h"
 
+#include "ordalune_config.h"
+
 namespace texts {
 
 namespace {
@@ -33,9 +35,8 @@ QString About() {
          QStringLiteral("Fill the grid fields with numbers from 1 to N, in a way, that all "
                         "comparison relationships ") +
          QStringLiteral("and difference operations are fulfilled.") + CrLf + CrLf +
-         QStringLiteral("Version " ORDALUNE_VERSION
-                        ", November 2021, by the Ordalune authors (https://" ORDALUNE_AUTHORS_HOST
-                        "/).") +
+         QStringLiteral("Version " ORDALUNE_VERSION ", " ORDALUNE_RELEASE_MONTH
+                        ", by the Ordalune authors (https://" ORDALUNE_AUTHORS_HOST "/).") +
          CrLf + QStringLiteral("See also: Source and copyright.");
 }
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch prefix and checks the tree: exactly the expected files,
-# icons of the size their directory names, a valid desktop entry and AppStream metainfo.
+# Installs the build into a scratch prefix and checks the tree: exactly the expected files
+# (Debian's own only with the package's debian component), icons of the size their
+# directory names, a valid desktop entry and AppStream metainfo.
 # Usage: install_tree_test.sh CMAKE BUILD_DIR PREFIX APP_ID DESKTOP_FILE_VALIDATE APPSTREAMCLI
-# The install directories come from the environment (BINDIR, DATADIR, MANDIR, DOCDIR).
+# The install directories and the icon sizes come from the environment (BINDIR, DATADIR,
+# MANDIR, DOCDIR; ICON_SIZES, separated by spaces).
 set -euo pipefail
 cmake=$1 build=$2 prefix=$3 id=$4 desktop_file_validate=$5 appstreamcli=$6
 
@@ -20,14 +22,12 @@ if ! log=$("$cmake" --install "$build" --prefix "$prefix" 2>&1); then
 fi
 cd "$prefix"
 
-sizes=(16 32 48 64 128 256)
+read -ra sizes <<<"$ICON_SIZES"
 expected=(
   "$BINDIR/ordalune"
   "$DATADIR/applications/$id.desktop"
   "$DATADIR/metainfo/$id.metainfo.xml"
   "$MANDIR/man6/ordalune.6.gz"
-  "$DOCDIR/copyright"
-  "$DOCDIR/changelog.Debian.gz"
 )
 for s in "${sizes[@]}"; do
   expected+=("$DATADIR/icons/hicolor/${s}x$s/apps/$id.png")
@@ -70,7 +70,18 @@ if [[ -f $man ]]; then
   gzip -dc "$man" | grep -q '^\.TH ORDALUNE 6 ' || fail "$man is not a section 6 page of ordalune"
 fi
 
-changelog=$DOCDIR/changelog.Debian.gz
+# The files that only the Debian package carries.
+debian=$prefix-debian
+rm -rf "$debian"
+if ! log=$("$cmake" --install "$build" --prefix "$debian" --component debian 2>&1); then
+  echo "$log"
+  fail "cmake --install --component debian"
+fi
+debian_expected=("$DOCDIR/changelog.Debian.gz" "$DOCDIR/copyright")
+if ! diff -u <(printf '%s\n' "${debian_expected[@]}") <(cd "$debian" && find . -type f -printf '%P\n' | sort); then
+  fail "files of the debian component (- expected, + installed)"
+fi
+changelog=$debian/$DOCDIR/changelog.Debian.gz
 if [[ -f $changelog ]]; then
   gzip -t "$changelog" || fail "$changelog is not gzip"
 fi

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
+#include <algorithm>
 #include <random>
 #include <thread>
 
@@ -18,16 +19,25 @@ int Threads() {
       QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
-// Grid attempts of the 6 x 6 that follows the first 6 x 6 of a seed.
-int64_t SecondSixBySixAttempts(uint32_t seed) {
+// The 6 x 6 that follows the first 6 x 6 of a seed: its grid attempts, and the seconds it
+// took to make here.
+struct TSecondSixBySix {
+  int64_t Attempts = 0;
+  double Seconds = 0;
+};
+
+TSecondSixBySix SecondSixBySix(uint32_t seed) {
   TGameRandom random;
   random.SeedRandom(seed);
   TPuzzle puzzle;
   puzzle.PuzzleSize = 6;
   GeneratePuzzle(puzzle, random);
-  int64_t attempts = 0;
-  GeneratePuzzleUnlessStopped(puzzle, random, [&] { return ++attempts < 0; });
-  return attempts;
+  TSecondSixBySix made;
+  QElapsedTimer timer;
+  timer.start();
+  GeneratePuzzleUnlessStopped(puzzle, random, [&] { return ++made.Attempts < 0; });
+  made.Seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+  return made;
 }
 
 } // namespace
@@ -94,8 +104,11 @@ void TAheadWindowTest::newGivesThePuzzlesOfAPlainLoop() {
 // made when Exit comes right after the start; only a stop lets the window go so soon.
 void TAheadWindowTest::exitDuringASixBySixClosesAtOnce() {
   uint32_t seed = 1;
-  while (SecondSixBySixAttempts(seed) < 800'000) // a 6 x 6 takes about 240,000 on average
+  while (SecondSixBySix(seed).Attempts < 800'000) // a 6 x 6 takes about 240,000 on average
     ++seed;
+  // What the worker would go on computing if Exit did not stop it, timed in this very build
+  // and on this machine (the quicker of two runs, so that a slow run cannot widen the bound).
+  const double wholeSixBySix = std::min(SecondSixBySix(seed).Seconds, SecondSixBySix(seed).Seconds);
   const int threadsBefore = Threads();
   auto* window = new TfOrdalune(TDesktopServices{}, seed);
   window->setAttribute(Qt::WA_DeleteOnClose);
@@ -104,12 +117,21 @@ void TAheadWindowTest::exitDuringASixBySixClosesAtOnce() {
   QVERIFY(Threads() > threadsBefore);
 
   QPointer<TfOrdalune> alive(window);
+  QElapsedTimer exitTimer;
+  exitTimer.start();
   window->findChild<QAction*>(QStringLiteral("mPuzzleExit"))->trigger();
   QVERIFY(!window->isVisible());
   QVERIFY(!window->PuzzlesAhead().Ready(6));
 
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(alive.isNull());
+  // The window is gone and its workers joined. A stop that works ends the 6 x 6 within one
+  // grid attempt; one that does not waits for the rest of it, close to the whole.
+  const double exitSeconds = static_cast<double>(exitTimer.nsecsElapsed()) / 1e9;
+  QVERIFY2(exitSeconds < wholeSixBySix / 2,
+           qPrintable(QStringLiteral("Exit took %1 s, the 6 x 6 under way takes %2 s in all")
+                          .arg(exitSeconds)
+                          .arg(wholeSixBySix)));
   // The workers are joined; their tasks leave /proc as the kernel reaps them.
   QElapsedTimer hangGuard;
   hangGuard.start();

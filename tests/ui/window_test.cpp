@@ -1,6 +1,7 @@
 // The game window offscreen: layout, board display, play controls, menus and boxes.
 #include "check_oracle.h"
 #include "layout.h"
+#include "ordalune_config.h"
 #include "puzzle_rules.h"
 #include "window_fixture.h"
 
