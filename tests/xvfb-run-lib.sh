@@ -1,7 +1,11 @@
-# Starts an X server of the test's own (Xvfb) and makes sure it answers; sourced by the
-# real-window tests. xvfb_start [WIDTHxHEIGHTxDEPTH] exports DISPLAY, or returns 1 after
-# printing why no server could be had; xvfb_stop ends the server. Sourcing sets an EXIT
-# trap that calls xvfb_stop; a script with an EXIT trap of its own calls xvfb_stop in it.
+# Starts an X server of the test's own (Xvfb) with a session bus of its own, and makes
+# sure the server answers; sourced by the real-window tests. xvfb_start [WIDTHxHEIGHTxDEPTH]
+# exports DISPLAY and DBUS_SESSION_BUS_ADDRESS, or returns 1 after printing why no server
+# could be had; xvfb_stop ends the server and the bus. Every process the test starts carries
+# a mark in its environment; when the test ends, xvfb_finish ends the server and the bus,
+# and any marked process still there is named, killed and fails the test. Sourcing sets an
+# EXIT trap that calls xvfb_finish; a script with an EXIT trap of its own calls
+# xvfb_finish [STATUS] last in it.
 # shellcheck shell=bash
 
 xvfb_pid=
@@ -9,8 +13,12 @@ xvfb_log=
 xvfb_screen=
 xvfb_why=
 xvfb_tries=${XVFB_TRIES:-5}
+bus_pid=
+bus_dir=
+export ORDALUNE_TEST_MARK="$$-$SRANDOM$SRANDOM"
 
 xvfb_stop() {
+  bus_stop
   if [[ -n "$xvfb_pid" ]]; then
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
@@ -20,7 +28,118 @@ xvfb_stop() {
   xvfb_log=
   return 0
 }
-trap xvfb_stop EXIT
+
+# The processes, other than this shell and its server and bus, that carry this test's mark.
+marked() {
+  local file pid
+  # The pids are listed before grep starts, so grep does not find itself.
+  for file in $(grep -lzx "ORDALUNE_TEST_MARK=$ORDALUNE_TEST_MARK" /proc/[0-9]*/environ 2>/dev/null); do
+    pid=${file#/proc/}
+    pid=${pid%/environ}
+    [[ $pid == "$$" || $pid == "$BASHPID" || $pid == "$xvfb_pid" || $pid == "$bus_pid" ]] &&
+      continue
+    # A zombie has ended already.
+    [[ $(sed 's/.*) //; s/ .*//' "/proc/$pid/stat" 2>/dev/null) =~ ^[^Z]$ ]] && echo "$pid"
+  done
+  return 0
+}
+
+# Ends the test's processes other than its server and bus, such as what a helper it started
+# left running, and waits up to five seconds for them to go.
+xvfb_end_helpers() {
+  local pids tries=50
+  pids=$(marked)
+  # shellcheck disable=SC2086 # one argument per process
+  [[ -n "$pids" ]] && kill $pids 2>/dev/null
+  while ((tries-- > 0)) && [[ -n "$(marked)" ]]; do
+    sleep 0.1
+  done
+  return 0
+}
+
+# Names and kills the marked processes still there; false when there were any. A process
+# counts when two scans a moment apart both find it (the scans' own helpers come and go).
+reap_leftovers() {
+  local first pids=
+  first=$(marked)
+  [[ -z "$first" ]] && return 0
+  sleep 0.2
+  local pid
+  for pid in $(marked); do
+    grep -qx "$pid" <<<"$first" && pids+=" $pid"
+  done
+  [[ -z "$pids" ]] && return 0
+  for pid in $pids; do
+    echo "FAILED: a process of the test outlived it: $pid $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+  done
+  # shellcheck disable=SC2086 # one argument per process
+  kill -KILL $pids 2>/dev/null || true
+  return 1
+}
+
+# The EXIT trap: stops the server and the bus, and fails the test when any process of it is
+# left, before or after they stopped (a process left by the bus shows only then).
+xvfb_finish() {
+  local status=${1:-$?} clean=0
+  reap_leftovers || clean=1
+  xvfb_stop
+  if [[ -n "$(marked)" ]]; then
+    sleep 0.5 # what loses its server or bus ends on its own
+    reap_leftovers || clean=1
+  fi
+  if ((clean != 0 && (status == 0 || status == 77))); then
+    status=1
+  fi
+  exit "$status"
+}
+trap xvfb_finish EXIT
+
+# A session bus of the test's own, with no services to start: nothing the test runs looks
+# for a bus and launches one of its own, and nothing a bus would start outlives the test.
+bus_start() {
+  bus_dir=$(mktemp -d)
+  cat >"$bus_dir/session.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$bus_dir</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+  dbus-daemon --config-file="$bus_dir/session.conf" --nofork --nopidfile \
+    --print-address=4 4>"$bus_dir/address" 2>"$bus_dir/log" &
+  bus_pid=$!
+  local address=
+  for _ in $(seq 100); do
+    address=$(head -n 1 "$bus_dir/address")
+    [[ -n "$address" ]] && break
+    kill -0 "$bus_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  if [[ -z "$address" ]]; then
+    xvfb_why="no session bus could be started: $(cat "$bus_dir/log")"
+    return 1
+  fi
+  export DBUS_SESSION_BUS_ADDRESS=$address
+}
+
+bus_stop() {
+  if [[ -n "$bus_pid" ]]; then
+    kill "$bus_pid" 2>/dev/null || true
+    wait "$bus_pid" 2>/dev/null || true
+  fi
+  bus_pid=
+  [[ -n "$bus_dir" ]] && rm -rf "$bus_dir"
+  bus_dir=
+  unset DBUS_SESSION_BUS_ADDRESS
+  return 0
+}
 
 # True while our server runs (a dead one may linger as a zombie until it is waited for).
 xvfb_alive() {
@@ -68,6 +187,7 @@ xvfb_try() {
     return 1
   fi
   export DISPLAY=":$display"
+  bus_start
 }
 
 xvfb_start() {
