@@ -18,10 +18,17 @@ for tool in Xvfb xdotool setpriv; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 
-# Users with no process on the machine, one per lane: nobody's count is not shared.
+# Users with no process on the machine, one per lane, so that no count is shared (not even
+# with another run of this test: each holds a lock on the users it took).
+command -v flock >/dev/null || skip "flock is not installed"
 users=()
 for ((uid = 64000; ${#users[@]} < lanes && uid < 64100; ++uid)); do
-  [[ -z "$(ps -o pid= -u "$uid" 2>/dev/null)" ]] && users+=("$uid")
+  exec {lock}>"/tmp/ordalune-unprivileged-$uid.lock"
+  if flock -n "$lock" && [[ -z "$(ps -o pid= -u "$uid" 2>/dev/null)" ]]; then
+    users+=("$uid")
+  else
+    exec {lock}>&-
+  fi
 done
 ((${#users[@]} == lanes)) || skip "no $lanes unused user ids in 64000-64099"
 setpriv --reuid="${users[0]}" --regid="${users[0]}" --clear-groups test -x "$game" ||
@@ -42,27 +49,36 @@ start() {
   mkdir -p "$dir/home" "$dir/run"
   chown "$uid:$uid" "$dir/home" "$dir/run"
   chmod 700 "$dir/home" "$dir/run"
-  # No session bus to be found, so a lookup of one would launch it; the game must not.
-  (
-    ulimit -c 0
-    ulimit -u "$limit"
-    exec setpriv --reuid="$uid" --regid="$uid" --clear-groups env -u DBUS_SESSION_BUS_ADDRESS \
-      HOME="$dir/home" XDG_RUNTIME_DIR="$dir/run" QT_QPA_PLATFORM=xcb "$@" "$game"
-  ) >"$dir/out" 2>"$dir/err" &
-  local pid=$! shown= status=
-  for ((tick = 0; tick < patience * 10; ++tick)); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid"
-      status=$?
-      break
-    fi
-    if [[ -n "$(xdotool search --onlyvisible --pid "$pid" --name '^Ordalune$' 2>/dev/null)" ]]; then
-      shown=1
-      kill "$pid"
-      wait "$pid"
-      break
-    fi
-    sleep 0.1
+  local pid shown= status= try
+  # The user's count may still hold a process that is going away: setpriv then cannot
+  # start the game at all (status 126, its own message), and the start is made again.
+  for ((try = 1; try <= 5; ++try)); do
+    # No session bus to be found, so a lookup of one would launch it; the game must not.
+    (
+      ulimit -c 0
+      ulimit -u "$limit"
+      exec setpriv --reuid="$uid" --regid="$uid" --clear-groups env -u DBUS_SESSION_BUS_ADDRESS \
+        HOME="$dir/home" XDG_RUNTIME_DIR="$dir/run" QT_QPA_PLATFORM=xcb "$@" "$game"
+    ) >"$dir/out" 2>"$dir/err" &
+    pid=$!
+    shown= status=
+    for ((tick = 0; tick < patience * 10; ++tick)); do
+      if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid"
+        status=$?
+        break
+      fi
+      if [[ -n "$(xdotool search --all --onlyvisible --pid "$pid" --name '^Ordalune$' 2>/dev/null)" ]]; then
+        shown=1
+        kill "$pid"
+        wait "$pid"
+        break
+      fi
+      sleep 0.1
+    done
+    [[ $status == 126 ]] && grep -q '^setpriv: failed to execute' "$dir/err" || break
+    echo "info: $name: try $try: $(cat "$dir/err"); the user's processes: $(ps -L -o pid=,stat=,comm= -u "$uid" | tr '\n' ' ')"
+    sleep 0.5
   done
   local lines what
   lines=$(wc -l <"$dir/err")
@@ -102,7 +118,7 @@ for ((l = 0; l < lanes; ++l)); do
 done
 wait "${pids[@]}"
 sort -t: -k2 -V "$work"/lane*
-results=$(cat "$work"/lane*)
+results=$(grep -hE '^(ok|FAILED):' "$work"/lane*)
 shown=$(grep -c ': window shown$' <<<"$results")
 echo "$(grep -c '^ok:' <<<"$results") of $(wc -l <<<"$results") starts as wanted, $shown of them with a window"
 grep -q 'bogus: ordalune: could not start: Could not find the Qt platform plugin "bogus"' <<<"$results" ||
