@@ -15,9 +15,12 @@ xvfb_why=
 xvfb_tries=${XVFB_TRIES:-5}
 bus_pid=
 bus_dir=
+wm_pid=
+wm_home=
 export ORDALUNE_TEST_MARK="$$-$SRANDOM$SRANDOM"
 
 xvfb_stop() {
+  wm_stop
   bus_stop
   if [[ -n "$xvfb_pid" ]]; then
     kill "$xvfb_pid" 2>/dev/null || true
@@ -29,14 +32,16 @@ xvfb_stop() {
   return 0
 }
 
-# The processes, other than this shell and its server and bus, that carry this test's mark.
+# The processes, other than this shell and its server, bus and window manager, that carry
+# this test's mark.
 marked() {
   local file pid
   # The pids are listed before grep starts, so grep does not find itself.
   for file in $(grep -lzx "ORDALUNE_TEST_MARK=$ORDALUNE_TEST_MARK" /proc/[0-9]*/environ 2>/dev/null); do
     pid=${file#/proc/}
     pid=${pid%/environ}
-    [[ $pid == "$$" || $pid == "$BASHPID" || $pid == "$xvfb_pid" || $pid == "$bus_pid" ]] &&
+    [[ $pid == "$$" || $pid == "$BASHPID" || $pid == "$xvfb_pid" || $pid == "$bus_pid" ||
+      $pid == "$wm_pid" ]] &&
       continue
     # A zombie has ended already.
     [[ $(sed 's/.*) //; s/ .*//' "/proc/$pid/stat" 2>/dev/null) =~ ^[^Z]$ ]] && echo "$pid"
@@ -138,6 +143,33 @@ bus_stop() {
   [[ -n "$bus_dir" ]] && rm -rf "$bus_dir"
   bus_dir=
   unset DBUS_SESSION_BUS_ADDRESS
+  return 0
+}
+
+# A window manager on the server, for tests of the frame: xvfb_wm icewm. IceWM honours what
+# the window asks of its frame (no maximise) and offers minimise and restore by keys.
+xvfb_wm() {
+  [[ $1 == icewm ]] || { xvfb_why="no window manager $1 is known here"; return 1; }
+  wm_home=$(mktemp -d) # its defaults, not the preferences of whoever runs the test
+  HOME=$wm_home icewm >"$wm_home/log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$wm_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  xvfb_why="the window manager did not start: $(cat "$wm_home/log")"
+  return 1
+}
+
+wm_stop() {
+  if [[ -n "$wm_pid" ]]; then
+    kill "$wm_pid" 2>/dev/null || true
+    wait "$wm_pid" 2>/dev/null || true
+  fi
+  wm_pid=
+  [[ -n "$wm_home" ]] && rm -rf "$wm_home"
+  wm_home=
   return 0
 }
 
