@@ -17,8 +17,8 @@ fi
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
 done
-# shellcheck source=SCRIPTDIR/../tests/xvfb-run-lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../tests/xvfb-run-lib.sh"
+# shellcheck source=SCRIPTDIR/../tests/support/xvfb-run-lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/xvfb-run-lib.sh"
 work=$(mktemp -d)
 cleanup() {
   local status=$?

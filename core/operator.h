@@ -17,4 +17,9 @@ struct TOperator {
   friend bool operator==(const TOperator&, const TOperator&) = default;
 };
 
+// A comparison says which of the two numbers is greater; any other clue is a difference.
+inline bool IsComparison(const TOperator& clue) {
+  return clue.Symbol == "<" || clue.Symbol == ">";
+}
+
 using TOperators = std::vector<TOperator>;

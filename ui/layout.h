@@ -36,11 +36,39 @@ inline constexpr int CellSize = 60;
 inline constexpr int CellTextOffset = 10;
 inline constexpr int CellTextHeight = 40;
 
-// Clue marks: boxes 20 wide and 36 high; difference marks are 8 points smaller.
+// Clue marks: boxes 20 wide and 36 high; difference marks are 8 points smaller. There are
+// 16 marks; a puzzle has at most twice its size in clues.
 inline constexpr int MarkWidth = 20;
 inline constexpr int MarkHeight = 36;
 inline constexpr int DifferencePointsLess = 8;
 inline constexpr int MarkCount = 16;
+
+// Where a mark sits on the border of its two cells. One above the other: right of the
+// cells' left edge and up from the lower cell's top. Side by side: left of the right-hand
+// cell's left edge and down from the cells' top. The smaller digit of a difference sits
+// lower than the arrow of a comparison.
+inline constexpr int VerticalMarkRight = 21;
+inline constexpr int VerticalMarkUp = 23;
+inline constexpr int VerticalDifferenceDown = 6;
+inline constexpr int HorizontalMarkLeft = 10;
+inline constexpr int HorizontalMarkDown = 2;
+inline constexpr int HorizontalDifferenceDown = 10;
+
+enum class TMarkKind { Comparison, Difference };
+
+// The box of the mark of a clue between cell (row1, col1) and its lower or right-hand
+// neighbour (row2, col2).
+constexpr QRect MarkBox(TMarkKind kind, int row1, int col1, int row2, int col2) {
+  const bool difference = kind == TMarkKind::Difference;
+  if (col1 == col2) {
+    return {CellLeft(col1) + VerticalMarkRight,
+            CellTop(row2) - VerticalMarkUp + (difference ? VerticalDifferenceDown : 0), MarkWidth,
+            MarkHeight};
+  }
+  return {CellLeft(col2) - HorizontalMarkLeft,
+          CellTop(row1) + HorizontalMarkDown + (difference ? HorizontalDifferenceDown : 0),
+          MarkWidth, MarkHeight};
+}
 
 struct TButtonPlace {
   const char* Name;

@@ -173,23 +173,22 @@ void TfOrdalune::BuildLayout() {
   edRules->setAccessibleName(QStringLiteral("Rules"));
   edHelp->setAccessibleName(QStringLiteral("Help"));
 
-  for (const layout::TButtonPlace& place : layout::ButtonPlaces) {
+  // The buttons in the order of their places.
+  QPushButton** const buttons[] = {&btNumbers[0], &btNumbers[1], &btNumbers[2], &btNumbers[3],
+                                   &btNumbers[4], &btNumbers[5], &btClear,      &btClearAll,
+                                   &btDone,       &btShow};
+  static_assert(std::size(buttons) == std::size(layout::ButtonPlaces));
+  for (size_t i = 0; i < std::size(buttons); ++i) {
+    const layout::TButtonPlace& place = layout::ButtonPlaces[i];
     auto* button = new QPushButton(QLatin1String(place.Text), client);
     button->setObjectName(QLatin1String(place.Name));
     button->setGeometry(place.Place);
+    *buttons[i] = button;
   }
-  auto button = [client](const char* name) {
-    return client->findChild<QPushButton*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-  };
   for (size_t i = 0; i < btNumbers.size(); ++i) {
-    btNumbers[i] = button(layout::ButtonPlaces[i].Name);
     const QString digit = QString::number(i + 1);
     connect(btNumbers[i], &QPushButton::clicked, this, [this, digit] { WriteCell(digit); });
   }
-  btClear = button("btClear");
-  btClearAll = button("btClearAll");
-  btDone = button("btDone");
-  btShow = button("btShow");
   connect(btClear, &QPushButton::clicked, this, [this] { WriteCell(QString()); });
   connect(btClearAll, &QPushButton::clicked, this, &TfOrdalune::btClearAllClick);
   connect(btDone, &QPushButton::clicked, this, &TfOrdalune::btDoneClick);
@@ -267,30 +266,17 @@ void TfOrdalune::mPuzzleNewClick() {
     QLabel* mark = OperatorLabels[q];
     const int32_t s1 = Game.Solution[op.Row1][op.Col1];
     const int32_t s2 = Game.Solution[op.Row2][op.Col2];
-    const bool comparison = op.Symbol == "<" || op.Symbol == ">";
-    int left, top;
-    if (op.Col1 == op.Col2) { // vertical pair
-      left = CellShapes[op.Row1][op.Col1]->x() + 21;
-      top = CellShapes[op.Row2][op.Col2]->y() - 23;
-      if (comparison) {
-        mark->setText(s1 > s2 ? QStringLiteral("\u02C5") : QStringLiteral("\u02C4"));
-      } else {
-        top += 6;
-        SetPoints(mark, TemplatePoints() - layout::DifferencePointsLess);
-        mark->setText(QString::fromStdString(op.Symbol));
-      }
+    const bool comparison = IsComparison(op);
+    if (!comparison) {
+      SetPoints(mark, TemplatePoints() - layout::DifferencePointsLess);
+      mark->setText(QString::fromStdString(op.Symbol));
+    } else if (op.Col1 == op.Col2) { // the arrow points at the smaller number
+      mark->setText(s1 > s2 ? QStringLiteral("\u02C5") : QStringLiteral("\u02C4"));
     } else {
-      top = CellShapes[op.Row1][op.Col1]->y() + 2;
-      left = CellShapes[op.Row2][op.Col2]->x() - 10;
-      if (comparison) {
-        mark->setText(s1 > s2 ? QStringLiteral(">") : QStringLiteral("<"));
-      } else {
-        SetPoints(mark, TemplatePoints() - layout::DifferencePointsLess);
-        top += 10;
-        mark->setText(QString::fromStdString(op.Symbol));
-      }
+      mark->setText(s1 > s2 ? QStringLiteral(">") : QStringLiteral("<"));
     }
-    mark->move(left, top);
+    const auto kind = comparison ? layout::TMarkKind::Comparison : layout::TMarkKind::Difference;
+    mark->setGeometry(layout::MarkBox(kind, op.Row1, op.Col1, op.Row2, op.Col2));
     mark->setAccessibleName(accessibility::MarkName(op, s1, s2));
     mark->show();
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "desktopservices.h"
+#include "layout.h"
 #include "puzzle.h"
 #include "puzzleahead.h"
 #include "random.h"
@@ -93,5 +94,5 @@ private:
 
   std::array<std::array<TShape*, MaxPuzzleSize>, MaxPuzzleSize> CellShapes{};
   std::array<std::array<TStaticText*, MaxPuzzleSize>, MaxPuzzleSize> CellLabels{};
-  std::array<QLabel*, 16> OperatorLabels{};
+  std::array<QLabel*, layout::MarkCount> OperatorLabels{};
 };

@@ -1,7 +1,6 @@
 // Fuzz target: several puzzles in a row from words the input scripts, on a puzzle that
 // starts full of junk; each one must keep every rule and leave the cells outside it alone.
 #include "byte_reader.h"
-#include "check_oracle.h"
 #include "generator.h"
 #include "input_words.h"
 #include "puzzle_rules.h"
@@ -58,17 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const TGrid before = puzzle.Solution;
     puzzle.PuzzleSize = n;
     GeneratePuzzle(puzzle, random);
-    if (puzzle.PuzzleSize != n)
-      Fail("the size changed to " + std::to_string(puzzle.PuzzleSize), n);
-    for (int32_t r = 0; r < MaxPuzzleSize; ++r)
-      for (int32_t c = 0; c < MaxPuzzleSize; ++c)
-        if ((r >= n || c >= n) && puzzle.Solution[r][c] != before[r][c])
-          Fail("cell " + std::to_string(r) + "," + std::to_string(c) + " outside was written", n);
-    const std::string broken = PuzzleRuleBreak(puzzle);
+    const std::string broken = GeneratedPuzzleBreak(before, n, puzzle);
     if (!broken.empty())
       Fail(broken, n);
-    if (!OracleCheck(n, puzzle.Solution, puzzle.Operators))
-      Fail("the solution fails the plain check", n);
   }
   return 0;
 }

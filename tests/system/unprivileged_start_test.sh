@@ -34,8 +34,8 @@ done
 setpriv --reuid="${users[0]}" --regid="${users[0]}" --clear-groups test -x "$game" ||
   skip "user ${users[0]} cannot run $game (a directory on its path is closed to others?)"
 
-# shellcheck source=SCRIPTDIR/xvfb-run-lib.sh
-source "$(dirname "$0")/xvfb-run-lib.sh"
+# shellcheck source=SCRIPTDIR/../support/xvfb-run-lib.sh
+source "$(dirname "$0")/../support/xvfb-run-lib.sh"
 xvfb_start 1600x1000x24 || skip "no X server could be started"
 work=$(mktemp -d)
 chmod 755 "$work"

@@ -2,9 +2,10 @@
 // alone: a table of events and what each does to what the player sees.
 #include "play_model.h"
 
+#include "check_oracle.h"
+#include "puzzle_rules.h"
+
 #include <QRect>
-#include <set>
-#include <tuple>
 
 namespace {
 
@@ -52,44 +53,10 @@ std::string TPlayModel::Start(const TPuzzle& first) {
 }
 
 std::string TPlayModel::PuzzleFault(const TPuzzle& p, int expectedSize) {
-  const int n = p.PuzzleSize;
-  if (n != expectedSize)
-    return "size " + std::to_string(n) + " where " + std::to_string(expectedSize) + " was chosen";
-  for (int i = 0; i < n; ++i) {
-    std::set<int> row, col;
-    for (int j = 0; j < n; ++j) {
-      row.insert(p.Solution[i][j]);
-      col.insert(p.Solution[j][i]);
-    }
-    if (row.size() != static_cast<size_t>(n) || *row.begin() != 1 || *row.rbegin() != n ||
-        col.size() != static_cast<size_t>(n) || *col.begin() != 1 || *col.rbegin() != n)
-      return "solution is not a Latin square at line " + std::to_string(i);
-  }
-  const size_t k = p.Operators.size();
-  if (2 * k < static_cast<size_t>(3 * n) || k > static_cast<size_t>(2 * n))
-    return std::to_string(k) + " clues";
-  std::set<std::tuple<int, int, int, int>> pairs;
-  bool differenceSeen = false;
-  for (const TOperator& o : p.Operators) {
-    const bool right = o.Row2 == o.Row1 && o.Col2 == o.Col1 + 1;
-    const bool below = o.Row2 == o.Row1 + 1 && o.Col2 == o.Col1;
-    if ((!right && !below) || o.Row1 < 0 || o.Col1 < 0 || o.Row2 >= n || o.Col2 >= n)
-      return "clue on cells that are no neighbouring pair on the board";
-    if (!pairs.insert({o.Row1, o.Col1, o.Row2, o.Col2}).second)
-      return "two clues on one pair";
-    const int a = p.Solution[o.Row1][o.Col1], b = p.Solution[o.Row2][o.Col2];
-    if (o.Symbol == ">" || o.Symbol == "<") {
-      if (differenceSeen)
-        return "comparison after a difference";
-      if (o.Symbol != (a > b ? ">" : "<"))
-        return "comparison that the solution breaks";
-    } else {
-      differenceSeen = true;
-      if (a <= b || o.Symbol != std::to_string(a - b))
-        return "difference " + o.Symbol + " that the solution breaks";
-    }
-  }
-  return {};
+  if (p.PuzzleSize != expectedSize)
+    return "size " + std::to_string(p.PuzzleSize) + " where " + std::to_string(expectedSize) +
+           " was chosen";
+  return PuzzleRuleBreak(p);
 }
 
 std::string TPlayModel::New(const TPuzzle& generated) {
@@ -222,35 +189,11 @@ void TPlayModel::ClearAll() {
 
 bool TPlayModel::Solves(int n, const std::array<std::array<QString, 6>, 6>& texts,
                         const TOperators& clues) {
-  int value[6][6] = {};
-  for (int r = 0; r < n; ++r) {
-    for (int c = 0; c < n; ++c) {
-      bool number = false;
-      value[r][c] = texts[r][c].toInt(&number);
-      if (!number || value[r][c] < 1 || value[r][c] > n)
-        return false;
-    }
-  }
-  for (int i = 0; i < n; ++i) {
-    std::set<int> row, col;
-    for (int j = 0; j < n; ++j) {
-      row.insert(value[i][j]);
-      col.insert(value[j][i]);
-    }
-    if (row.size() != static_cast<size_t>(n) || col.size() != static_cast<size_t>(n))
-      return false;
-  }
-  for (const TOperator& o : clues) {
-    const int a = value[o.Row1][o.Col1], b = value[o.Row2][o.Col2];
-    if (o.Symbol == ">" && !(a > b))
-      return false;
-    if (o.Symbol == "<" && !(a < b))
-      return false;
-    if (!o.Symbol.empty() && o.Symbol[0] >= '1' && o.Symbol[0] <= '5' &&
-        a - b != std::stoi(o.Symbol))
-      return false;
-  }
-  return true;
+  TGrid entries{}; // a text that is no number stands as 0, which no rule allows
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c)
+      entries[r][c] = texts[r][c].toInt();
+  return OracleCheck(n, entries, clues);
 }
 
 void TPlayModel::Done() {

@@ -17,8 +17,8 @@ if [[ ! -x "$launcher" ]]; then
   exit 77
 fi
 
-# shellcheck source=SCRIPTDIR/xvfb-run-lib.sh
-source "$(dirname "$0")/xvfb-run-lib.sh"
+# shellcheck source=SCRIPTDIR/../support/xvfb-run-lib.sh
+source "$(dirname "$0")/../support/xvfb-run-lib.sh"
 if ! xvfb_start 1600x1000x24; then
   echo "SKIPPED: no X server could be started"
   exit 77

@@ -13,8 +13,8 @@ for tool in Xvfb xdotool ${XWINDOW_WM:+"$XWINDOW_WM" xprop}; do
   fi
 done
 
-# shellcheck source=SCRIPTDIR/xvfb-run-lib.sh
-source "$(dirname "$0")/xvfb-run-lib.sh"
+# shellcheck source=SCRIPTDIR/../support/xvfb-run-lib.sh
+source "$(dirname "$0")/../support/xvfb-run-lib.sh"
 # A server that dies under the game is not the game's fault: the run is done again on a
 # new one. A failure with the server still up is the game's.
 for run in 1 2 3; do

@@ -1,5 +1,6 @@
-// A plain second check of entries against the rules and clues, for the fuzz targets to
-// compare the game's check with.
+// A plain second check of entries against the rules and clues, written apart from the
+// game's: the fuzz targets compare the game's check with it, and the window's tests and the
+// play model take their verdicts from it.
 #pragma once
 
 #include "puzzle.h"

@@ -1,8 +1,9 @@
 // Checks a generated puzzle against every rule a finished puzzle keeps; shared by the
-// core's and the window's tests.
+// core's and the window's tests, the play model and the generator's fuzz target.
 #pragma once
 
 #include "check.h"
+#include "check_oracle.h"
 #include "puzzle.h"
 
 #include <set>
@@ -57,7 +58,21 @@ inline std::string PuzzleRuleBreak(const TPuzzle& p) {
   if (comparisons < n - 2 || comparisons > 2 * n - 3 || differences < n - 2 ||
       differences > 2 * n - 3)
     return "counts " + std::to_string(comparisons) + "+" + std::to_string(differences);
+  if (!OracleCheck(n, p.Solution, p.Operators))
+    return "the solution fails the plain check";
   if (!CheckEntries(n, p.Solution, p.Operators))
-    return "the solution fails its own check";
+    return "the solution fails the game's check";
   return {};
+}
+
+// Empty when the generator, asked for an n x n puzzle where `before` was the grid, kept the
+// size, left the cells outside n x n as they were and made a puzzle that keeps every rule.
+inline std::string GeneratedPuzzleBreak(const TGrid& before, int32_t n, const TPuzzle& p) {
+  if (p.PuzzleSize != n)
+    return "the size changed to " + std::to_string(p.PuzzleSize);
+  for (int32_t r = 0; r < MaxPuzzleSize; ++r)
+    for (int32_t c = 0; c < MaxPuzzleSize; ++c)
+      if ((r >= n || c >= n) && p.Solution[r][c] != before[r][c])
+        return "cell " + std::to_string(r) + "," + std::to_string(c) + " outside was written";
+  return PuzzleRuleBreak(p);
 }

@@ -1,5 +1,6 @@
 // The window against the reference model: random event sequences from fixed seeds,
 // compared after every event; a divergence is shrunk to its shortest steps.
+#include "check_oracle.h"
 #include "play_model.h"
 #include "texts.h"
 #include "window_fixture.h"
@@ -362,14 +363,12 @@ TGrid SearchGrid(const TPuzzle& p, TGridKind kind, std::mt19937& rng) {
   TGrid g{};
   TGrid found = p.Solution;
   int nodes = 0;
-  auto difference = [](const TOperator& o) { return o.Symbol != ">" && o.Symbol != "<"; };
+  auto difference = [](const TOperator& o) { return !IsComparison(o); };
   auto keeps = [&](const TOperator& o, bool distance) {
     const int a = g[o.Row1][o.Col1], b = g[o.Row2][o.Col2];
-    if (o.Symbol == ">")
-      return a > b;
-    if (o.Symbol == "<")
-      return a < b;
-    return (distance ? std::abs(a - b) : a - b) == std::stoi(o.Symbol);
+    if (distance && difference(o))
+      return std::abs(a - b) == OracleDifferenceValue(o.Symbol);
+    return OracleClueHolds(o, a, b);
   };
   auto fits = [&](int r, int c) {
     for (int k = 0; k < c; ++k)

@@ -3,7 +3,7 @@
 # a test leaves behind, a daemon that left its parent too, fails the test and is ended; the
 # server and the bus end with the test. Usage: xvfb_runner_test.sh
 set -uo pipefail
-lib=$(dirname "$0")/xvfb-run-lib.sh
+lib=$(dirname "$0")/../support/xvfb-run-lib.sh
 for tool in Xvfb xdotool dbus-daemon dbus-send; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIPPED: $tool is not installed"

@@ -1,5 +1,6 @@
 // The check of the player's numbers against the rules and the clues, and the reveal text.
 #include "check.h"
+#include "check_oracle.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -81,8 +82,11 @@ TEST(CheckEntries, GridsAgainstClueLists) {
        {{">", 0, 0, 0, 1}},
        false},
   };
-  for (const auto& c : cases)
+  // The plain check that the fuzz target and the window's tests go by gives the same verdicts.
+  for (const auto& c : cases) {
     EXPECT_EQ(CheckEntries(c.N, c.Entries, c.Clues), c.Expected) << c.Name;
+    EXPECT_EQ(OracleCheck(c.N, c.Entries, c.Clues), c.Expected) << "plain check: " << c.Name;
+  }
 }
 
 TEST(CheckEntries, ReadsOnlyTheInPlayPart) {
@@ -90,6 +94,7 @@ TEST(CheckEntries, ReadsOnlyTheInPlayPart) {
   entries[4][0] = 1; // a 1 again in column 0, outside the 4 x 4 board
   entries[0][5] = -1;
   EXPECT_TRUE(CheckEntries(4, entries, {{"<", 0, 0, 0, 1}}));
+  EXPECT_TRUE(OracleCheck(4, entries, {{"<", 0, 0, 0, 1}}));
 }
 
 TEST(RevealText, IsTheSolutionNumber) {

@@ -1,5 +1,5 @@
 // The game window offscreen: layout, board display, play controls, menus and boxes.
-#include "check.h"
+#include "check_oracle.h"
 #include "layout.h"
 #include "puzzle_rules.h"
 #include "window_fixture.h"
@@ -54,7 +54,7 @@ std::vector<TGrid> FourByFourSquares() {
 int ViolatedClues(const TGrid& g, const TOperators& ops) {
   int violated = 0;
   for (const TOperator& op : ops)
-    violated += CheckEntries(4, g, {op}) ? 0 : 1;
+    violated += OracleClueHolds(op, g[op.Row1][op.Col1], g[op.Row2][op.Col2]) ? 0 : 1;
   return violated;
 }
 
@@ -434,7 +434,7 @@ void TWindowTest::doneWithAnotherFittingGridSucceeds() {
     g.NewPuzzle(4);
     for (const TGrid& square : squares) {
       if (SameInPlay(square, g.Puzzle().Solution, 4) ||
-          !CheckEntries(4, square, g.Puzzle().Operators))
+          !OracleCheck(4, square, g.Puzzle().Operators))
         continue;
       g.Enter(square);
       g.Press("btDone");

@@ -217,8 +217,9 @@ TEST_P(GeneratedPuzzles, KeepEveryRule) {
   TPuzzle puzzle;
   puzzle.PuzzleSize = n;
   for (int i = 0; i < count; ++i) {
+    const TGrid before = puzzle.Solution;
     GeneratePuzzle(puzzle, random);
-    ASSERT_EQ(PuzzleRuleBreak(puzzle), "") << "puzzle " << i;
+    ASSERT_EQ(GeneratedPuzzleBreak(before, n, puzzle), "") << "puzzle " << i;
   }
 }
 
@@ -255,20 +256,15 @@ TEST(GeneratePuzzle, SmallerPuzzleLeavesTheRestOfTheGridAndLargerRewritesIt) {
   TPuzzle puzzle;
   for (auto& row : puzzle.Solution)
     row.fill(9);
+  const TGrid nines = puzzle.Solution;
   puzzle.PuzzleSize = 4;
   GeneratePuzzle(puzzle, random);
-  for (int32_t r = 0; r < 6; ++r) {
-    for (int32_t c = 0; c < 6; ++c) {
-      if (r >= 4 || c >= 4) {
-        EXPECT_EQ(puzzle.Solution[r][c], 9) << r << "," << c;
-      }
-    }
-  }
+  EXPECT_EQ(GeneratedPuzzleBreak(nines, 4, puzzle), "");
   EXPECT_LE(puzzle.Operators.size(), 8u);
 
   puzzle.PuzzleSize = 6;
   GeneratePuzzle(puzzle, random);
-  EXPECT_EQ(PuzzleRuleBreak(puzzle), "");
+  EXPECT_EQ(GeneratedPuzzleBreak(nines, 6, puzzle), "");
 }
 
 TEST(FillLatinSquare, EveryFourByFourSquareIsEquallyLikely) {
