@@ -19,17 +19,23 @@ wm_pid=
 wm_home=
 export ORDALUNE_TEST_MARK="$$-$SRANDOM$SRANDOM"
 
+# Ends the process whose pid the variable named $1 holds and removes the file or folder
+# that the variable named $2 holds; both variables are emptied.
+end_and_remove() {
+  local -n pid_of=$1 path_of=$2
+  if [[ -n "$pid_of" ]]; then
+    kill "$pid_of" 2>/dev/null || true
+    wait "$pid_of" 2>/dev/null || true
+  fi
+  [[ -n "$path_of" ]] && rm -rf "$path_of"
+  pid_of= path_of=
+  return 0
+}
+
 xvfb_stop() {
   wm_stop
   bus_stop
-  if [[ -n "$xvfb_pid" ]]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  xvfb_pid=
-  [[ -n "$xvfb_log" ]] && rm -f "$xvfb_log"
-  xvfb_log=
-  return 0
+  end_and_remove xvfb_pid xvfb_log
 }
 
 # The processes, other than this shell and its server, bus and window manager, that carry
@@ -135,15 +141,8 @@ CONF
 }
 
 bus_stop() {
-  if [[ -n "$bus_pid" ]]; then
-    kill "$bus_pid" 2>/dev/null || true
-    wait "$bus_pid" 2>/dev/null || true
-  fi
-  bus_pid=
-  [[ -n "$bus_dir" ]] && rm -rf "$bus_dir"
-  bus_dir=
+  end_and_remove bus_pid bus_dir
   unset DBUS_SESSION_BUS_ADDRESS
-  return 0
 }
 
 # A window manager on the server, for tests of the frame: xvfb_wm icewm. IceWM honours what
@@ -163,14 +162,7 @@ xvfb_wm() {
 }
 
 wm_stop() {
-  if [[ -n "$wm_pid" ]]; then
-    kill "$wm_pid" 2>/dev/null || true
-    wait "$wm_pid" 2>/dev/null || true
-  fi
-  wm_pid=
-  [[ -n "$wm_home" ]] && rm -rf "$wm_home"
-  wm_home=
-  return 0
+  end_and_remove wm_pid wm_home
 }
 
 # True while our server runs (a dead one may linger as a zombie until it is waited for).
@@ -189,7 +181,10 @@ xvfb_try() {
   local announced
   announced=$(mktemp)
   xvfb_log=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "$xvfb_screen" -nolisten tcp 3>"$announced" 2>"$xvfb_log" &
+  # A display number of its own far above the low ones that every server tries first, where
+  # servers starting and ending at once can take each other's display.
+  Xvfb ":$((SRANDOM % 30000 + 1000))" -displayfd 3 -screen 0 "$xvfb_screen" -nolisten tcp \
+    3>"$announced" 2>"$xvfb_log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [[ -s "$announced" ]] && break
