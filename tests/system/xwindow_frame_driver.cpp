@@ -12,6 +12,7 @@ namespace {
 using xdriver::Expect;
 using xdriver::Grab;
 using xdriver::Until;
+using xdriver::WindowGeometry;
 using xdriver::Xdotool;
 
 QString Xprop(const QString& id, const char* property) {
@@ -32,14 +33,6 @@ struct TClient {
   }
   QPoint At(int x, int y) const { return Area().topLeft() + QPoint(x, y); }
 };
-
-QRect GeometryOf(const QString& id) {
-  std::map<QString, int> g;
-  for (const QString& line : Xdotool({"getwindowgeometry", "--shell", id}).split('\n'))
-    if (const auto kv = line.split('='); kv.size() == 2)
-      g[kv[0]] = kv[1].toInt();
-  return {g["X"], g["Y"], g["WIDTH"], g["HEIGHT"]};
-}
 
 // The frame's widths left, right, top and bottom, as the window manager gives them.
 std::array<int, 4> FrameExtents(const QString& id) {
@@ -106,9 +99,9 @@ bool DragCornerTo(TClient& w, QSize size) {
   const QPoint corner(w.Geometry.right() + 1 + right / 2, w.Geometry.bottom() + 1 + bottom / 2);
   Drag(corner,
        corner + QPoint(size.width() - w.Geometry.width(), size.height() - w.Geometry.height()));
-  const bool sized = Until([&] { return (w.Geometry = GeometryOf(w.Id)).size() == size; });
+  const bool sized = Until([&] { return (w.Geometry = WindowGeometry(w.Id)).size() == size; });
   QThread::msleep(200);
-  w.Geometry = GeometryOf(w.Id);
+  w.Geometry = WindowGeometry(w.Id);
   return sized;
 }
 
@@ -134,7 +127,7 @@ int main(int argc, char* argv[]) {
   if (!xdriver::StartGame(game, argv[1]))
     return 1;
   TClient w{Xdotool({"search", "--onlyvisible", "--name", "^Ordalune$"}).split('\n').value(0), {}};
-  w.Geometry = GeometryOf(w.Id);
+  w.Geometry = WindowGeometry(w.Id);
   w.MenuHeight = w.Geometry.height() - layout::ClientHeight;
   const QSize designed = w.Geometry.size();
   const QImage before = Settled([&] { return w.Area(); });
@@ -157,7 +150,7 @@ int main(int argc, char* argv[]) {
   MoveTo({w.Geometry.center().x(), w.Geometry.y() - top / 2});
   Xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
   QThread::msleep(700);
-  w.Geometry = GeometryOf(w.Id);
+  w.Geometry = WindowGeometry(w.Id);
   Expect(w.Geometry.size() == designed,
          QStringLiteral("a double click on the title bar leaves the size %1 x %2")
              .arg(w.Geometry.width())
@@ -198,7 +191,7 @@ int main(int argc, char* argv[]) {
   QThread::msleep(300);
   Xdotool({"key", "alt+Tab"});
   Expect(Until([&] { return !Iconic(w); }), QStringLiteral("alt+Tab restores it"));
-  w.Geometry = GeometryOf(w.Id);
+  w.Geometry = WindowGeometry(w.Id);
   QImage restored;
   Until([&] { return (restored = Grab().copy(w.Area())) == selected; });
   Expect(DifferentPixels(restored, selected) == 0,
