@@ -5,7 +5,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <mutex>
+#include <new>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,6 +78,26 @@ void StartupMessage(QtMsgType type, const QMessageLogContext& context, const QSt
                   context.line, text});
 }
 
+// An exception that nobody catches during the start (memory that cannot be had, in the
+// toolkit or in the game) ends it with one line naming it and status 1, not an abort.
+[[noreturn]] void ReportUncaught() {
+  std::string what = "an unknown exception";
+  try {
+    if (const std::exception_ptr e = std::current_exception())
+      std::rethrow_exception(e);
+  } catch (const std::bad_alloc&) {
+    what = "not enough memory";
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+  }
+  std::fprintf(stderr, "ordalune: could not start: %s\n", what.c_str());
+  std::_Exit(1);
+}
+
+// From before main, so that the first puzzle's start is watched too.
+const std::terminate_handler PreviousTerminate = std::set_terminate(ReportUncaught);
+
 // A session bus is known when its address is set or the D-Bus library's own place for it,
 // $XDG_RUNTIME_DIR/bus, is a socket of this user.
 bool SessionBusKnown() {
@@ -115,6 +137,7 @@ void EndStartup() {
   }
   Held.clear();
   qInstallMessageHandler(Previous);
+  std::set_terminate(PreviousTerminate);
   // The programs the game starts (the browser) get the environment the game was given.
   if (BusAddressSet)
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
