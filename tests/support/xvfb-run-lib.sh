@@ -182,9 +182,10 @@ xvfb_try() {
   announced=$(mktemp)
   xvfb_log=$(mktemp)
   # A display number of its own far above the low ones that every server tries first, where
-  # servers starting and ending at once can take each other's display.
+  # servers starting and ending at once can take each other's display. No reset when the
+  # last client leaves: while a server resets, it refuses the next client.
   Xvfb ":$((SRANDOM % 30000 + 1000))" -displayfd 3 -screen 0 "$xvfb_screen" -nolisten tcp \
-    3>"$announced" 2>"$xvfb_log" &
+    -noreset 3>"$announced" 2>"$xvfb_log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [[ -s "$announced" ]] && break
