@@ -1,4 +1,5 @@
 // The program's entry: the application object, the one window and the event loop.
+#include "fontconfigwarmup.h"
 #include "openapplication.h"
 #include "ordalune_u1.h"
 #include "ticks.h"
@@ -29,8 +30,10 @@ int main(int argc, char* argv[]) {
   // session bus, a wait that can hang the start when the bus or a thread cannot be had.
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   // The first 6 x 6 is made on a worker while the toolkit and the window are built.
-  TPuzzleAhead firstPuzzle = TfOrdalune::StartFirstPuzzle(MillisecondTicks());
+  TPuzzleSupply puzzles = SeededPuzzleSupply(MillisecondTicks());
+  TFontConfigWarmUp fontConfig;
   const auto app = OpenApplication(argc, argv); // one line naming the cause when it fails
+  fontConfig.Join();
   QApplication::setApplicationName(QStringLiteral("Ordalune"));
   QApplication::setApplicationVersion(QStringLiteral(ORDALUNE_VERSION));
   QApplication::setDesktopFileName(QStringLiteral(ORDALUNE_APP_ID));
@@ -42,7 +45,7 @@ int main(int argc, char* argv[]) {
   } catch (const std::system_error&) {
   }
 
-  TfOrdalune fOrdalune(TDesktopServices::System(), std::move(firstPuzzle));
+  TfOrdalune fOrdalune(TDesktopServices::System(), std::move(puzzles));
   QIcon icon;
   for (const QImage& image : iconImages.valid() ? iconImages.get() : DecodeIcons())
     icon.addPixmap(QPixmap::fromImage(image));

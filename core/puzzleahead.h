@@ -7,9 +7,12 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <stop_token>
 #include <system_error>
 #include <thread>
@@ -45,9 +48,11 @@ public:
 
   // Calls off the work under way and starts, for each of `sizes`, what GeneratePuzzle makes
   // of `puzzle` with that size, drawing from its own copy of `random`. The cells outside
-  // the size's square keep what `puzzle` holds there, as they would on the spot.
+  // the size's square keep what `puzzle` holds there, as they would on the spot. The
+  // workers begin after `pause`; a size taken before then is made on the spot.
   void Start(const TPuzzle& puzzle, const TRandomSource& random,
-             std::initializer_list<int32_t> sizes = {4, 5, 6}) {
+             std::initializer_list<int32_t> sizes = {4, 5, 6},
+             std::chrono::milliseconds pause = {}) {
     RequestStop();
     for (auto& slot : Slots)
       slot.reset(); // joins: a called-off worker ends within one grid attempt
@@ -59,7 +64,12 @@ public:
       slot->Puzzle.PuzzleSize = size;
       slot->Random = random;
       try {
-        slot->Worker = std::jthread([s = slot.get()](std::stop_token stop) {
+        slot->Worker = std::jthread([s = slot.get(), pause](std::stop_token stop) {
+          if (pause.count() > 0) {
+            std::mutex unused;
+            std::unique_lock lock(unused);
+            std::condition_variable_any().wait_for(lock, stop, pause, [] { return false; });
+          }
           s->Finished = GeneratePuzzleUnlessStopped(s->Puzzle, s->Random,
                                                     [&stop] { return stop.stop_requested(); });
           s->Ended.store(true, std::memory_order_release);

@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build make # g++ brings the sanitizers' runtimes (libasan8, libubsan1)
-  qt6-base-dev qt6-qpa-plugins
+  qt6-base-dev qt6-qpa-plugins libfontconfig-dev
   libgtest-dev libbenchmark-dev libtsan2
   clang-format
   xvfb xdotool x11-utils icewm fonts-dejavu-core

@@ -65,11 +65,11 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QRect& place,
 } // namespace
 
 TfOrdalune::TfOrdalune(TDesktopServices services, std::optional<uint32_t> seed, QWidget* parent)
-    : TfOrdalune(std::move(services), StartFirstPuzzle(seed ? *seed : MillisecondTicks()), parent) {
-}
+    : TfOrdalune(std::move(services), SeededPuzzleSupply(seed ? *seed : MillisecondTicks()),
+                 parent) {}
 
-TfOrdalune::TfOrdalune(TDesktopServices services, TPuzzleAhead firstPuzzle, QWidget* parent)
-    : QMainWindow(parent), Services(std::move(services)), Ahead(std::move(firstPuzzle)) {
+TfOrdalune::TfOrdalune(TDesktopServices services, TPuzzleSupply puzzles, QWidget* parent)
+    : QMainWindow(parent), Services(std::move(services)), Puzzles(std::move(puzzles)) {
   setWindowTitle(Caption);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -80,14 +80,6 @@ TfOrdalune::TfOrdalune(TDesktopServices services, TPuzzleAhead firstPuzzle, QWid
   resize(layout::ClientWidth, layout::ClientHeight + menuBar()->sizeHint().height());
   move(layout::WindowLeft, layout::WindowTop);
   FormCreate();
-}
-
-TPuzzleAhead TfOrdalune::StartFirstPuzzle(uint32_t seed) {
-  TGameRandom random;
-  random.SeedRandom(seed);
-  TPuzzleAhead first;
-  first.Start(TPuzzle{}, random, {6});
-  return first;
 }
 
 void TfOrdalune::BuildMenu() {
@@ -253,11 +245,10 @@ void TfOrdalune::mPuzzleNewClick() {
     SetPoints(mark, TemplatePoints());
   }
 
-  // The puzzle made ahead is the one GeneratePuzzle(Game, Random) would make now.
-  TPuzzleAhead::TResult made = Ahead.Take(n);
-  Game.Solution = made.Puzzle.Solution;
-  Game.Operators = std::move(made.Puzzle.Operators);
-  Random = made.Random;
+  // The one GeneratePuzzle would make now, whether it was made ahead or not.
+  const TPuzzle& made = Puzzles.Next(n);
+  Game.Solution = made.Solution;
+  Game.Operators = made.Operators;
 
   ClearBoard();
 
@@ -284,8 +275,6 @@ void TfOrdalune::mPuzzleNewClick() {
   btDone->setEnabled(true);
   btClearAll->setEnabled(true);
   btShow->setEnabled(false);
-
-  Ahead.Start(Game, Random);
 }
 
 void TfOrdalune::mPuzzleExitClick() {

@@ -4,8 +4,7 @@
 #include "desktopservices.h"
 #include "layout.h"
 #include "puzzle.h"
-#include "puzzleahead.h"
-#include "random.h"
+#include "puzzlesupply.h"
 
 #include <QMainWindow>
 #include <array>
@@ -25,18 +24,15 @@ public:
   // Without a seed the generator is seeded from the millisecond tick counter.
   explicit TfOrdalune(TDesktopServices services = TDesktopServices::System(),
                       std::optional<uint32_t> seed = std::nullopt, QWidget* parent = nullptr);
-  // Takes its first puzzle from work started earlier, by StartFirstPuzzle.
-  TfOrdalune(TDesktopServices services, TPuzzleAhead firstPuzzle, QWidget* parent = nullptr);
-
-  // Starts making the first 6 x 6 puzzle of a run seeded with `seed`.
-  static TPuzzleAhead StartFirstPuzzle(uint32_t seed);
+  // Takes its puzzles from a supply started earlier, whose first 6 x 6 may be under way.
+  TfOrdalune(TDesktopServices services, TPuzzleSupply puzzles, QWidget* parent = nullptr);
 
   // Read-only views of the game state, for tests and tools.
   const TPuzzle& Puzzle() const { return Game; }
   int32_t NextSize() const { return NextPuzzleSize; }
   int32_t SelectedRow() const { return SelRow; }
   int32_t SelectedCol() const { return SelCol; }
-  const TPuzzleAhead& PuzzlesAhead() const { return Ahead; }
+  const TPuzzleSupply& PuzzlesAhead() const { return Puzzles; }
 
 private:
   void BuildLayout();
@@ -67,8 +63,7 @@ private:
   int32_t SelRow = 0;
   int32_t SelCol = 0;
   TPuzzle Game;
-  TGameRandom Random;
-  TPuzzleAhead Ahead; // the next puzzle of each size, from Random as it stands
+  TPuzzleSupply Puzzles; // the random generator and the puzzles made ahead
 
   // Controls; the window owns them all through Qt's parent links.
   QMenu* mPuzzle = nullptr;
