@@ -21,7 +21,8 @@ trap 'rm -rf "$logs"' EXIT
 # Both at once, each for at most half an hour; a log is shown whole when its run fails.
 "${memcheck[@]}" "$build/tests/core_tests" >"$logs/core_tests" 2>&1 &
 core=$!
-QT_QPA_PLATFORM=offscreen "${memcheck[@]}" "$build/tests/window_tests" >"$logs/window_tests" 2>&1 &
+# On the offscreen tests' screen, where the window stands at its designed place.
+QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/support/offscreen-screen.json" "${memcheck[@]}" "$build/tests/window_tests" >"$logs/window_tests" 2>&1 &
 window=$!
 
 failed=0

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 
 namespace layout {
 
@@ -42,6 +43,22 @@ inline constexpr int MarkWidth = 20;
 inline constexpr int MarkHeight = 36;
 inline constexpr int DifferencePointsLess = 8;
 inline constexpr int MarkCount = 16;
+// The mark's widget reaches this far past the box on either side: a bold glyph is wider
+// than the box, and is drawn centred on it.
+inline constexpr int MarkSlack = 10;
+
+// The window's top-left corner: where designed if the whole frame fits the available area,
+// else moved just enough to fit, to the area's top-left at most.
+constexpr QPoint FittedTopLeft(QPoint designed, QSize frame, QRect area) {
+  const auto fit = [](int at, int extent, int from, int room) {
+    const int end = from + room;
+    if (at + extent > end)
+      at = end - extent;
+    return at < from ? from : at;
+  };
+  return {fit(designed.x(), frame.width(), area.x(), area.width()),
+          fit(designed.y(), frame.height(), area.y(), area.height())};
+}
 
 // Where a mark sits on the border of its two cells. One above the other: right of the
 // cells' left edge and up from the lower cell's top. Side by side: left of the right-hand

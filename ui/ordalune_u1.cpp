@@ -2,21 +2,28 @@
 #include "ordalune_u1.h"
 
 #include "accessibility.h"
+#include "board.h"
 #include "check.h"
+#include "clientarea.h"
 #include "generator.h"
 #include "layout.h"
 #include "memo.h"
+#include "menustyle.h"
 #include "shape.h"
 #include "statictext.h"
 #include "texts.h"
 #include "ticks.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 
 namespace {
 
@@ -78,8 +85,18 @@ TfOrdalune::TfOrdalune(TDesktopServices services, TPuzzleSupply puzzles, QWidget
   BuildMenu();
   BuildLayout();
   resize(layout::ClientWidth, layout::ClientHeight + menuBar()->sizeHint().height());
-  move(layout::WindowLeft, layout::WindowTop);
+  PlaceOnScreen();
   FormCreate();
+}
+
+void TfOrdalune::PlaceOnScreen() {
+  const QPoint designed(layout::WindowLeft, layout::WindowTop);
+  QScreen* screen = QGuiApplication::screenAt(designed);
+  if (!screen)
+    screen = QGuiApplication::primaryScreen();
+  // The frame's size as far as it is known before the window is shown.
+  const QSize frame = frameGeometry().size().expandedTo(size());
+  move(screen ? layout::FittedTopLeft(designed, frame, screen->availableGeometry()) : designed);
 }
 
 void TfOrdalune::BuildMenu() {
@@ -101,6 +118,9 @@ void TfOrdalune::BuildMenu() {
   mOptions->setObjectName(QStringLiteral("mOptions"));
   mOptionsSize = mOptions->addMenu(QStringLiteral("Puzzle size"));
   mOptionsSize->setObjectName(QStringLiteral("mOptionsSize"));
+  // "4 x 4" is no right-to-left text: the bidirectional rules would read it "x 4 4".
+  mOptionsSize->setLayoutDirection(Qt::LeftToRight);
+  mOptionsSize->setStyle(new TMenuStyle(mOptionsSize));
   static const char* const sizeNames[] = {"mOptionsSize4", "mOptionsSize5", "mOptionsSize6"};
   for (int32_t size = 4; size <= 6; ++size) {
     QAction* action = item(mOptionsSize, sizeNames[size - 4], QStringLiteral("%1 x %1").arg(size),
@@ -121,7 +141,7 @@ void TfOrdalune::BuildMenu() {
 }
 
 void TfOrdalune::BuildLayout() {
-  auto* client = new QWidget(this);
+  auto* client = new TClientArea(this);
   client->setObjectName(QStringLiteral("ClientArea"));
   client->setFont(PixelFont(font(), layout::WindowFontPx, false));
   setCentralWidget(client);
@@ -148,11 +168,32 @@ void TfOrdalune::BuildLayout() {
       QPalette palette = text->palette(); // dark on the white and red cells in any scheme
       palette.setColor(QPalette::WindowText, Black);
       text->setPalette(palette);
-      connect(text, &TStaticText::clicked, this, [this, r, c] { SelectCell(r, c); });
-      text->SetCellPlace(r, c);
       CellLabels[r][c] = text;
     }
   }
+  Board = new TBoard(CellLabels,
+                     QRect(layout::CellLeft(0), layout::CellTop(0),
+                           MaxPuzzleSize * layout::CellSize, MaxPuzzleSize * layout::CellSize),
+                     client);
+  for (int r = 0; r < MaxPuzzleSize; ++r) {
+    for (int c = 0; c < MaxPuzzleSize; ++c) {
+      TStaticText* text = CellLabels[r][c];
+      text->SetCellPlace(Board, r, c);
+      connect(text, &TStaticText::clicked, this, [this, r, c] {
+        SelectCell(r, c);
+        // While the board has the keyboard focus, the focus stays on the selected cell.
+        if (Board->FocusRow() != -1 && SelRow != -1)
+          Board->FocusCell(SelRow, SelCol);
+      });
+    }
+  }
+  connect(Board, &TBoard::moveRequested, this, &TfOrdalune::MoveInBoard);
+  connect(Board, &TBoard::pressRequested, this, [this](int32_t row, int32_t col) {
+    SelectCell(row, col);
+    accessibility::AnnounceFocusAfresh(CellLabels[row][col]);
+  });
+  connect(Board, &TBoard::writeRequested, this, &TfOrdalune::WriteCell);
+  connect(Board, &TBoard::leaveRequested, this, &TfOrdalune::LeaveBoard);
 
   StaticText1 = new QLabel(QStringLiteral("Logic game: Ordalune."), client);
   StaticText1->setObjectName(QStringLiteral("StaticText1"));
@@ -186,10 +227,23 @@ void TfOrdalune::BuildLayout() {
   connect(btDone, &QPushButton::clicked, this, &TfOrdalune::btDoneClick);
   connect(btShow, &QPushButton::clicked, this, &TfOrdalune::btShowClick);
   btShow->setFocusPolicy(Qt::ClickFocus);
-  QWidget* const tabOrder[] = {btDone,       btNumbers[0], btNumbers[1], btNumbers[2], btNumbers[3],
-                               btNumbers[4], btNumbers[5], btClear,      btClearAll};
-  for (size_t i = 1; i < std::size(tabOrder); ++i)
-    setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  TabCycle = {btDone,       btNumbers[0], btNumbers[1], btNumbers[2], btNumbers[3],
+              btNumbers[4], btNumbers[5], btClear,      btClearAll};
+  for (size_t i = 1; i < TabCycle.size(); ++i)
+    setTabOrder(TabCycle[i - 1], TabCycle[i]);
+  // Outside the tab cycle: F6 into the board and out again, Alt+S presses Show.
+  auto* boardKey = new QShortcut(QKeySequence(Qt::Key_F6), this);
+  connect(boardKey, &QShortcut::activated, this, [this] {
+    if (Board->FocusRow() != -1)
+      LeaveBoard(true);
+    else
+      EnterBoard();
+  });
+  auto* showKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), this);
+  connect(showKey, &QShortcut::activated, this, [this] {
+    if (btShow->isEnabled())
+      btShow->click();
+  });
 
   // The style template of the clue marks; never shown.
   stOperator = new QLabel(QStringLiteral("Font"), client);
@@ -205,7 +259,8 @@ void TfOrdalune::FormCreate() {
   for (size_t i = 0; i < OperatorLabels.size(); ++i) {
     auto* mark = new QLabel(client);
     mark->setObjectName(QStringLiteral("OperatorLabel%1").arg(i));
-    mark->resize(layout::MarkWidth, layout::MarkHeight);
+    // Wider than the designed box on both sides, so that no glyph is cut at its edges.
+    mark->resize(layout::MarkWidth + 2 * layout::MarkSlack, layout::MarkHeight);
     mark->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont font = mark->font();
     font.setBold(true);
@@ -232,6 +287,11 @@ int32_t TfOrdalune::TemplatePoints() const {
 void TfOrdalune::mPuzzleNewClick() {
   Game.PuzzleSize = NextPuzzleSize;
   const int32_t n = Game.PuzzleSize;
+  // A focused cell that leaves the square hands the focus to the nearest one in it.
+  const int32_t focusRow = Board->FocusRow(), focusCol = Board->FocusCol();
+  Board->SetSize(n);
+  if (focusRow >= n || focusCol >= n)
+    Board->FocusCell(std::min(focusRow, n - 1), std::min(focusCol, n - 1));
   for (int32_t r = 0; r < MaxPuzzleSize; ++r) {
     for (int32_t c = 0; c < MaxPuzzleSize; ++c) {
       const bool inPlay = r < n && c < n;
@@ -267,9 +327,20 @@ void TfOrdalune::mPuzzleNewClick() {
       mark->setText(s1 > s2 ? QStringLiteral(">") : QStringLiteral("<"));
     }
     const auto kind = comparison ? layout::TMarkKind::Comparison : layout::TMarkKind::Difference;
-    mark->setGeometry(layout::MarkBox(kind, op.Row1, op.Col1, op.Row2, op.Col2));
+    // Wider than its box on both sides, so that no glyph is cut at its edges.
+    mark->setGeometry(layout::MarkBox(kind, op.Row1, op.Col1, op.Row2, op.Col2)
+                          .adjusted(-layout::MarkSlack, 0, layout::MarkSlack, 0));
     mark->setAccessibleName(accessibility::MarkName(op, s1, s2));
     mark->show();
+  }
+  for (int32_t r = 0; r < n; ++r)
+    for (int32_t c = 0; c < n; ++c)
+      CellLabels[r][c]->setAccessibleDescription(accessibility::CellClues(r, c, Game));
+  // The shown marks and the cells in play are a new set of children.
+  for (QWidget* container :
+       {static_cast<QWidget*>(centralWidget()), static_cast<QWidget*>(Board)}) {
+    QAccessibleEvent reorder(container, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&reorder);
   }
 
   btDone->setEnabled(true);
@@ -327,7 +398,40 @@ void TfOrdalune::SetSelection(int32_t row, int32_t col) {
 void TfOrdalune::WriteCell(const QString& text) {
   if (!btDone->isEnabled() || SelRow == -1 || SelCol == -1)
     return;
-  CellLabels[SelRow][SelCol]->setText(text);
+  SetCellText(SelRow, SelCol, text);
+}
+
+void TfOrdalune::SetCellText(int32_t row, int32_t col, const QString& text) {
+  TStaticText* cell = CellLabels[row][col];
+  const QString before = cell->text();
+  cell->setText(text);
+  accessibility::CellTextChanged(cell, before, text);
+}
+
+// As a click on the cell the focus lands on; the board moves only the focus while frozen.
+void TfOrdalune::EnterBoard() {
+  const bool selected = SelRow != -1 && SelCol != -1;
+  const int32_t row = selected ? SelRow : Board->LastRow();
+  const int32_t col = selected ? SelCol : Board->LastCol();
+  if (!selected)
+    SelectCell(row, col);
+  Board->FocusCell(row, col);
+}
+
+void TfOrdalune::MoveInBoard(int32_t row, int32_t col) {
+  SelectCell(row, col);
+  Board->FocusCell(row, col);
+}
+
+// To the first (or last) control of the tab cycle that can take the focus.
+void TfOrdalune::LeaveBoard(bool forward) {
+  for (size_t i = 0; i < TabCycle.size(); ++i) {
+    QWidget* next = TabCycle[forward ? i : TabCycle.size() - 1 - i];
+    if (next->isEnabled() && next->isVisible()) {
+      next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return;
+    }
+  }
 }
 
 void TfOrdalune::btClearAllClick() {
@@ -339,7 +443,7 @@ void TfOrdalune::ClearBoard() {
   for (int32_t r = 0; r < n; ++r) {
     for (int32_t c = 0; c < n; ++c) {
       CellShapes[r][c]->SetBrushColor(White);
-      CellLabels[r][c]->setText(QString());
+      SetCellText(r, c, QString());
     }
   }
   SetSelection(-1, -1);
@@ -373,7 +477,7 @@ void TfOrdalune::btShowClick() {
   for (int32_t r = 0; r < n; ++r) {
     for (int32_t c = 0; c < n; ++c) {
       CellShapes[r][c]->SetBrushColor(White);
-      CellLabels[r][c]->setText(QString::fromStdString(RevealText(Game, r, c)));
+      SetCellText(r, c, QString::fromStdString(RevealText(Game, r, c)));
     }
   }
   btShow->setEnabled(false);

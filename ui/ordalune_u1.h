@@ -15,6 +15,7 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class TBoard;
 class TShape;
 class TStaticText;
 
@@ -54,6 +55,13 @@ private:
   void btShowClick();
 
   void ClearBoard(); // in-play cells white and empty, no selection
+  void SetCellText(int32_t row, int32_t col, const QString& text);
+
+  // Keyboard play: into the board, moves within it, and back into the tab cycle.
+  void EnterBoard();
+  void MoveInBoard(int32_t row, int32_t col);
+  void LeaveBoard(bool forward);
+  void PlaceOnScreen(); // where designed, or moved just enough to fit the screen
   int32_t TemplatePoints() const;
 
   TDesktopServices Services;
@@ -90,4 +98,6 @@ private:
   std::array<std::array<TShape*, MaxPuzzleSize>, MaxPuzzleSize> CellShapes{};
   std::array<std::array<TStaticText*, MaxPuzzleSize>, MaxPuzzleSize> CellLabels{};
   std::array<QLabel*, layout::MarkCount> OperatorLabels{};
+  TBoard* Board = nullptr;
+  std::array<QWidget*, 9> TabCycle{};
 };

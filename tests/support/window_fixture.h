@@ -3,16 +3,23 @@
 #pragma once
 
 #include "desktopservices.h"
+#include "layout.h"
 #include "ordalune_u1.h"
 #include "shape.h"
 #include "statictext.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
 #include <memory>
 #include <vector>
+
+// A clue mark's designed box: its widget, less the room left on either side for the glyph.
+inline QRect MarkBox(const QLabel* mark) {
+  return mark->geometry().adjusted(layout::MarkSlack, 0, -layout::MarkSlack, 0);
+}
 
 struct TBox {
   QString Caption;

@@ -91,4 +91,13 @@ inline std::optional<QRect> StartGame(QProcess& game, const char* program) {
   return window;
 }
 
+// Starts the game at a scale factor (QT_SCALE_FACTOR's text) and finds its window.
+inline std::optional<QRect> StartGameAtScale(QProcess& game, const char* program,
+                                             const char* scale) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLocal8Bit(scale));
+  game.setProcessEnvironment(env);
+  return StartGame(game, program);
+}
+
 } // namespace xdriver

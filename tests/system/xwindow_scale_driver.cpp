@@ -110,10 +110,7 @@ int main(int argc, char* argv[]) {
   auto scaled = [scale](double logical) { return logical * scale; };
 
   QProcess game;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLocal8Bit(argv[3]));
-  game.setProcessEnvironment(env);
-  const auto window = xdriver::StartGame(game, argv[1]);
+  const auto window = xdriver::StartGameAtScale(game, argv[1], argv[3]);
   if (!window)
     return 1;
   const QRect w = *window;

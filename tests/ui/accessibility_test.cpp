@@ -1,8 +1,11 @@
 // The game window as assistive tools see it: the accessible tree from the window down.
 #include "accessibility.h"
+#include "atspi_listener.h"
+#include "board.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -102,6 +105,8 @@ private Q_SLOTS:
   void pressDoesNothingOnAFrozenBoard();
   void everyShownControlHasAName();
   void changesAreAnnounced();
+  void boardIsATableOfTheCellsInPlay();
+  void theBusHearsKeyboardPlay();
 };
 
 void TAccessibilityTest::cellsTellPlaceNumberAndSelection() {
@@ -231,8 +236,11 @@ void TAccessibilityTest::hiddenCellsAndMarksAreNotInPlay() {
       shown.insert(node.Iface->object());
   for (int r = 0; r < 6; ++r) {
     for (int c = 0; c < 6; ++c) {
-      QAccessibleInterface* cell = CellNode(g, r, c);
       const bool inPlay = r < 4 && c < 4;
+      // A cell outside the square is not in the tree at all; asked for directly, it is
+      // still invisible and offers nothing.
+      QCOMPARE(CellNode(g, r, c) != nullptr, inPlay);
+      QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(g.Text(r, c));
       QCOMPARE(shown.count(g.Text(r, c)) == 1, inPlay);
       QCOMPARE(cell->state().invisible, !inPlay);
       QCOMPARE(cell->actionInterface()->actionNames().isEmpty(), !inPlay);
@@ -241,11 +249,15 @@ void TAccessibilityTest::hiddenCellsAndMarksAreNotInPlay() {
   for (int q = 0; q < 16; ++q) {
     QAccessibleInterface* mark = Node(g, Mark(g, q));
     QCOMPARE(shown.count(Mark(g, q)) == 1, q < clues);
-    if (q >= clues) // no left-over clue of an earlier puzzle
-      QVERIFY2(!Name(mark).contains("row"), qPrintable(Name(mark)));
+    QCOMPARE(mark != nullptr, q < clues); // a hidden mark is not in the tree
+    if (q >= clues)                       // no left-over clue of an earlier puzzle
+      QVERIFY2(!Name(QAccessible::queryAccessibleInterface(Mark(g, q))).contains("row"),
+               qPrintable(Name(mark)));
   }
+  // Nor is the never shown style template.
+  QVERIFY(!Node(g, g.Find<QLabel>("stOperator")));
   // A hidden cell cannot be pressed into a selection.
-  Press(CellNode(g, 5, 5));
+  Press(QAccessible::queryAccessibleInterface(g.Text(5, 5)));
   QCOMPARE(g.W().SelectedRow(), -1);
   QCOMPARE(g.Colour(5, 5), QColor(Qt::white));
 }
@@ -358,6 +370,142 @@ void TAccessibilityTest::changesAreAnnounced() {
   QVERIFY(named);
   QVERIFY(written);
   QVERIFY(moved);
+}
+
+// The board is one table of N x N cells, each knowing its row, column and clues.
+void TAccessibilityTest::boardIsATableOfTheCellsInPlay() {
+  TGameWindow g;
+  for (const int n : {6, 4, 5}) {
+    g.NewPuzzle(n);
+    QAccessibleInterface* board = Node(g, g.W().findChild<TBoard*>());
+    QVERIFY(board);
+    QCOMPARE(board->role(), QAccessible::Table);
+    QAccessibleTableInterface* table = board->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), n);
+    QCOMPARE(table->columnCount(), n);
+    QCOMPARE(board->childCount(), n * n);
+    for (int r = 0; r < n; ++r) {
+      for (int c = 0; c < n; ++c) {
+        QAccessibleInterface* cell = table->cellAt(r, c);
+        QCOMPARE(cell->object(), static_cast<QObject*>(g.Text(r, c)));
+        QCOMPARE(cell->tableCellInterface()->rowIndex(), r);
+        QCOMPARE(cell->tableCellInterface()->columnIndex(), c);
+        QCOMPARE(cell->parent()->object(), board->object());
+        QCOMPARE(cell->text(QAccessible::Description), accessibility::CellClues(r, c, g.Puzzle()));
+      }
+    }
+    QVERIFY(!table->cellAt(n, 0) && !table->cellAt(0, n));
+    // Every clue is told from both of its cells.
+    int told = 0;
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < n; ++c)
+        told += static_cast<int>(
+            table->cellAt(r, c)->text(QAccessible::Description).count(QStringLiteral("row")));
+    QCOMPARE(told, 2 * static_cast<int>(g.Puzzle().Operators.size()));
+  }
+}
+
+// Over a real accessibility bus, as a screen reader hears it: the focus on each cell the
+// keys reach, with its place, number and clues; a change of the focused cell when a digit
+// is written; the table's size; and Press selecting once.
+void TAccessibilityTest::theBusHearsKeyboardPlay() {
+  if (!qEnvironmentVariableIsSet("ORDALUNE_ACCESSIBILITY_BUS"))
+    QSKIP("no accessibility bus: the test accessibility_bus runs this with one");
+  TAtspiListener bus;
+  QVERIFY2(bus.Connected(), "no connection to the accessibility bus");
+  TGameWindow g;
+  QVERIFY(QTest::qWaitForWindowExposed(&g.W()));
+  g.W().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&g.W()));
+  QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "no accessibility bridge came up", 10000);
+  // The bridge passes events on once it has learnt of a listener.
+  QTRY_VERIFY_WITH_TIMEOUT(
+      [&] {
+        bus.Events.clear();
+        g.Button("bt1")->setFocus();
+        g.Button("btDone")->setFocus();
+        QTest::qWait(50);
+        return !bus.Events.empty();
+      }(),
+      10000);
+
+  const auto focusedOn = [&](TBusObject* where) {
+    for (auto e = bus.Events.rbegin(); e != bus.Events.rend(); ++e) {
+      if (e->Kind == "Focus" ||
+          (e->Member == "StateChanged" && e->Detail == "focused" && e->Value == 1)) {
+        *where = {e->Service, e->Path};
+        return true;
+      }
+    }
+    return false;
+  };
+  struct TStep {
+    Qt::Key Key;
+    int Row, Col;
+  };
+  TBusObject cell;
+  bool clued = false;
+  for (const TStep& step : {TStep{Qt::Key_F6, 0, 0}, TStep{Qt::Key_Right, 0, 1},
+                            TStep{Qt::Key_Down, 1, 1}, TStep{Qt::Key_Left, 1, 0}}) {
+    bus.Events.clear();
+    QTest::keyClick(QApplication::focusWidget(), step.Key);
+    QTRY_VERIFY_WITH_TIMEOUT(focusedOn(&cell), 5000);
+    QCOMPARE(
+        bus.Text(cell, "Name"),
+        QStringLiteral("row %1, column %2, empty, selected").arg(step.Row + 1).arg(step.Col + 1));
+    QCOMPARE(bus.Text(cell, "Description"),
+             accessibility::CellClues(step.Row, step.Col, g.Puzzle()));
+    clued = clued || !bus.Text(cell, "Description").isEmpty();
+  }
+  QVERIFY2(clued, "the cells visited carry no clue in this puzzle: choose others");
+
+  // A digit written into the focused cell changes its spoken content there.
+  bus.Events.clear();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
+  const auto changed = [&](const char* detail, const QString& text) {
+    return std::any_of(bus.Events.begin(), bus.Events.end(), [&](const TBusEvent& e) {
+      return e.Member == "TextChanged" && e.Detail == detail && e.Data == text &&
+             TBusObject{e.Service, e.Path} == cell;
+    });
+  };
+  QTRY_VERIFY_WITH_TIMEOUT(changed("insert", "4"), 5000);
+  QVERIFY(changed("delete", "empty"));
+  // ... and the focus arrives on it afresh, the keyboard focus staying where it is.
+  const TBusObject before = cell;
+  QTRY_VERIFY_WITH_TIMEOUT(focusedOn(&cell) && !(cell == before), 5000);
+  QCOMPARE(bus.Text(cell, "Name"), QStringLiteral("row 2, column 1, 4, selected"));
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g.Text(1, 0)));
+
+  // The table, the cell's parent, reports N x N.
+  const TBusObject table = TAtspiListener::Reference(
+      bus.Property(cell, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Parent")));
+  QCOMPARE(
+      bus.Property(table, QStringLiteral("org.a11y.atspi.Table"), QStringLiteral("NRows")).toInt(),
+      6);
+  QCOMPARE(bus.Property(table, QStringLiteral("org.a11y.atspi.Table"), QStringLiteral("NColumns"))
+               .toInt(),
+           6);
+
+  // Press on another cell selects it once, and the selected state reaches the bus.
+  const QList<QVariant> at = bus.Call(table, QStringLiteral("org.a11y.atspi.Table"),
+                                      QStringLiteral("GetAccessibleAt"), {3, 4});
+  QVERIFY(!at.isEmpty());
+  const TBusObject other = TAtspiListener::Reference(at[0]);
+  bus.Events.clear();
+  bus.Call(other, QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("DoAction"), {0});
+  QTRY_COMPARE_WITH_TIMEOUT(g.W().SelectedRow(), 3, 5000);
+  QCOMPARE(g.W().SelectedCol(), 4);
+  QCOMPARE(g.Colour(3, 4), QColor(Qt::red));
+  QCOMPARE(g.Colour(1, 0), QColor(Qt::white));
+  QTRY_VERIFY_WITH_TIMEOUT(
+      std::any_of(
+          bus.Events.begin(), bus.Events.end(),
+          [&](const TBusEvent& e) {
+            return e.Detail == "selected" && e.Value == 1 && TBusObject{e.Service, e.Path} == other;
+          }),
+      5000);
+  QCOMPARE(bus.Text(other, "Name"), QStringLiteral("row 4, column 5, empty, selected"));
 }
 
 QTEST_MAIN(TAccessibilityTest)

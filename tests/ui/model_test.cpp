@@ -318,15 +318,16 @@ private:
         return Differs(at + "visible", label->isVisible(), mark.Visible);
       if (Points(label->font()) != mark.Points)
         return Differs(at + "points", Points(label->font()), mark.Points);
-      if (label->size() != QSize(20, 36) || !label->font().bold() ||
+      const QRect box = MarkBox(label);
+      if (box.size() != QSize(20, 36) || !label->font().bold() ||
           label->palette().color(QPalette::WindowText) != QColor(0, 0, 0xFF))
         return at + "lost its fixed look (20 x 36, bold, blue)";
       if (!mark.Visible)
         continue;
       if (label->text() != mark.Caption)
         return Differs(at + "caption", label->text(), mark.Caption);
-      if (label->pos() != QPoint(mark.Left, mark.Top))
-        return at + "at (" + std::to_string(label->x()) + "," + std::to_string(label->y()) +
+      if (box.topLeft() != QPoint(mark.Left, mark.Top))
+        return at + "at (" + std::to_string(box.x()) + "," + std::to_string(box.y()) +
                "), model (" + std::to_string(mark.Left) + "," + std::to_string(mark.Top) + ")";
     }
     return {};

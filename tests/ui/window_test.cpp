@@ -94,6 +94,9 @@ private Q_SLOTS:
   void marksSitBetweenTheirCells();
   void aClickOnAMarkReachesTheCellBeneath();
   void helpEntriesShowTheirTexts();
+  void sizeItemsReadTheSameRightToLeft();
+  void windowFitsItsScreen_data();
+  void windowFitsItsScreen();
   void exitClosesTheWindow();
 };
 
@@ -269,6 +272,49 @@ void TWindowTest::layoutHasTheMenuTree() {
     QVERIFY(g.Action(size)->isCheckable());
     QVERIFY(!g.Action(size)->actionGroup());
   }
+}
+
+// Under -reverse the size entries still read "4 x 4", "5 x 5", "6 x 6": their menu draws as
+// it does left to right.
+void TWindowTest::sizeItemsReadTheSameRightToLeft() {
+  auto drawn = [](Qt::LayoutDirection direction) {
+    QApplication::setLayoutDirection(direction);
+    TGameWindow g;
+    auto* menu = g.Find<QMenu>("mOptionsSize");
+    menu->adjustSize();
+    return menu->grab().toImage();
+  };
+  const QImage leftToRight = drawn(Qt::LeftToRight);
+  const QImage rightToLeft = drawn(Qt::RightToLeft);
+  QApplication::setLayoutDirection(Qt::LeftToRight);
+  QVERIFY(!leftToRight.isNull());
+  QCOMPARE(rightToLeft, leftToRight);
+}
+
+void TWindowTest::windowFitsItsScreen_data() {
+  QTest::addColumn<QSize>("frame");
+  QTest::addColumn<QRect>("area");
+  QTest::addColumn<QPoint>("at");
+  QTest::newRow("fits: where designed")
+      << QSize(1042, 640) << QRect(0, 0, 1600, 1000) << QPoint(314, 8);
+  QTest::newRow("fits exactly") << QSize(1286, 992) << QRect(0, 0, 1600, 1000) << QPoint(314, 8);
+  QTest::newRow("1280 x 720: moved left just enough")
+      << QSize(1042, 640) << QRect(0, 0, 1280, 720) << QPoint(238, 8);
+  QTest::newRow("panel at the top: moved down into the area")
+      << QSize(1042, 640) << QRect(0, 30, 1600, 970) << QPoint(314, 30);
+  QTest::newRow("1366 x 768 at 1.25: taller than the area, at its top")
+      << QSize(1300, 786) << QRect(0, 0, 1366, 768) << QPoint(66, 0);
+  QTest::newRow("wider and taller than the area: its top-left")
+      << QSize(1300, 786) << QRect(10, 20, 1024, 600) << QPoint(10, 20);
+  QTest::newRow("a second screen to the right")
+      << QSize(1042, 640) << QRect(1600, 0, 1280, 720) << QPoint(1600, 8);
+}
+
+void TWindowTest::windowFitsItsScreen() {
+  QFETCH(QSize, frame);
+  QFETCH(QRect, area);
+  QFETCH(QPoint, at);
+  QCOMPARE(layout::FittedTopLeft(QPoint(314, 8), frame, area), at);
 }
 
 void TWindowTest::tabCyclesThroughTheEnabledPlayButtons() {
@@ -570,7 +616,7 @@ void TWindowTest::sizeChoiceTakesEffectAtTheNextNew() {
   for (QLabel* mark : Marks(g)) {
     if (mark->isVisible()) {
       ++shown;
-      QVERIFY(board.contains(mark->geometry()));
+      QVERIFY(board.contains(MarkBox(mark)));
     }
   }
   QVERIFY(shown >= 6 && shown <= 8);
@@ -591,7 +637,7 @@ void TWindowTest::marksSitBetweenTheirCells() {
     const QList<QLabel*> marks = Marks(g);
     for (int q = 0; q < 16; ++q) {
       QLabel* mark = marks[q];
-      QCOMPARE(mark->size(), QSize(20, 36));
+      QCOMPARE(MarkBox(mark).size(), QSize(20, 36));
       QCOMPARE(mark->palette().color(QPalette::WindowText), QColor(0, 0, 255));
       QVERIFY(mark->font().bold());
       QVERIFY(mark->testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -624,9 +670,14 @@ void TWindowTest::marksSitBetweenTheirCells() {
       }
       kinds.insert(QString(vertical ? "vertical " : "horizontal ") +
                    (comparison ? "comparison" : "difference"));
-      QCOMPARE(mark->pos(), at);
+      QCOMPARE(MarkBox(mark).topLeft(), at);
       QCOMPARE(mark->text(), caption);
       QCOMPARE(mark->font().pixelSize(), comparison ? 33 : 20);
+      // The glyph, centred on the box, lies whole inside the widget that draws it.
+      const QFontMetricsF metrics(mark->font());
+      const QRectF ink = metrics.tightBoundingRect(caption).translated(
+          (mark->width() - metrics.horizontalAdvance(caption)) / 2, metrics.ascent());
+      QVERIFY2(QRectF(mark->rect()).contains(ink), qPrintable(caption));
     }
   }
   QCOMPARE(kinds.size(), size_t{4});
@@ -655,7 +706,7 @@ void TWindowTest::marksSitBetweenTheirCells() {
       });
       if (example == examples.end())
         continue;
-      QCOMPARE(Marks(g)[q]->pos(), example->At);
+      QCOMPARE(MarkBox(Marks(g)[q]).topLeft(), example->At);
       QCOMPARE(Marks(g)[q]->font().pixelSize(), example->Px);
       examples.erase(example);
     }

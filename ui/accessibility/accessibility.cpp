@@ -2,8 +2,11 @@
 // the accessible interfaces of the window's own widgets.
 #include "accessibility.h"
 
+#include "board.h"
+#include "boardaccessible.h"
 #include "cellaccessible.h"
-#include "containeraccessible.h"
+#include "clientaccessible.h"
+#include "clientarea.h"
 #include "decorationaccessible.h"
 #include "memoframe.h"
 #include "statictext.h"
@@ -14,14 +17,16 @@ namespace accessibility {
 
 namespace {
 
-QAccessibleInterface* Factory(const QString& className, QObject* object) {
-  if (className == QLatin1String("TStaticText"))
-    return new TCellAccessible(static_cast<TStaticText*>(object));
-  if (className == QLatin1String("TMemoFrame"))
-    return new TDecorationAccessible(static_cast<TMemoFrame*>(object));
-  // Only a plain QWidget, not a class that merely derives from it.
-  if (className == QLatin1String("QWidget") && object->metaObject() == &QWidget::staticMetaObject)
-    return new TContainerAccessible(static_cast<QWidget*>(object));
+// By the object's type; every other widget is left to the toolkit.
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+  if (auto* text = qobject_cast<TStaticText*>(object))
+    return new TCellAccessible(text);
+  if (auto* board = qobject_cast<TBoard*>(object))
+    return new TBoardAccessible(board);
+  if (auto* area = qobject_cast<TClientArea*>(object))
+    return new TClientAccessible(area);
+  if (auto* frame = qobject_cast<TMemoFrame*>(object))
+    return new TDecorationAccessible(frame);
   return nullptr;
 }
 
@@ -40,17 +45,63 @@ QString PlaceName(int32_t row, int32_t col) {
 }
 
 QString CellName(int32_t row, int32_t col, const QString& text, bool selected) {
-  QString name = PlaceName(row, col) + QStringLiteral(", ") +
-                 (text.isEmpty() ? QStringLiteral("empty") : text);
+  QString name = PlaceName(row, col) + QStringLiteral(", ") + CellValue(text);
   if (selected)
     name += QStringLiteral(", selected");
   return name;
 }
 
+QString CellValue(const QString& text) {
+  return text.isEmpty() ? QStringLiteral("empty") : text;
+}
+
+QString CellClues(int32_t row, int32_t col, const TPuzzle& puzzle) {
+  QStringList clues;
+  for (const TOperator& clue : puzzle.Operators) {
+    const bool first = clue.Row1 == row && clue.Col1 == col;
+    const bool second = clue.Row2 == row && clue.Col2 == col;
+    if (!first && !second)
+      continue;
+    const int32_t mine =
+        first ? puzzle.Solution[clue.Row1][clue.Col1] : puzzle.Solution[clue.Row2][clue.Col2];
+    const int32_t other =
+        first ? puzzle.Solution[clue.Row2][clue.Col2] : puzzle.Solution[clue.Row1][clue.Col1];
+    const QString place = first ? PlaceName(clue.Row2, clue.Col2) : PlaceName(clue.Row1, clue.Col1);
+    if (IsComparison(clue)) {
+      clues << (mine > other ? QStringLiteral("greater than ") : QStringLiteral("less than ")) +
+                   place;
+    } else {
+      clues << QStringLiteral("difference %1 with %2")
+                   .arg(QString::fromStdString(clue.Symbol), place);
+    }
+  }
+  return clues.join(QStringLiteral("; "));
+}
+
+void CellTextChanged(QWidget* cell, const QString& before, const QString& after) {
+  if (before == after || !QAccessible::isActive())
+    return;
+  // The text is the cell's name, in which the number follows the place.
+  const auto* text = qobject_cast<TStaticText*>(cell);
+  const auto at = static_cast<int>(PlaceName(text->CellRow(), text->CellCol()).size()) + 2;
+  QAccessibleTextUpdateEvent event(cell, at, CellValue(before), CellValue(after));
+  QAccessible::updateAccessibility(&event);
+  AnnounceFocusAfresh(cell);
+}
+
+void AnnounceFocusAfresh(QWidget* cell) {
+  if (!cell->hasFocus() || !QAccessible::isActive())
+    return;
+  QAccessible::deleteAccessibleInterface(
+      QAccessible::uniqueId(QAccessible::queryAccessibleInterface(cell)));
+  QAccessibleEvent focus(cell, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
+}
+
 QString MarkName(const TOperator& clue, int32_t s1, int32_t s2) {
   const QString first = PlaceName(clue.Row1, clue.Col1);
   const QString second = PlaceName(clue.Row2, clue.Col2);
-  if (clue.Symbol == "<" || clue.Symbol == ">") {
+  if (IsComparison(clue)) {
     return first +
            (s1 > s2 ? QStringLiteral(" is greater than ") : QStringLiteral(" is less than ")) +
            second;

@@ -4,7 +4,8 @@
 #include <QAccessible>
 #include <QMouseEvent>
 
-void TStaticText::SetCellPlace(int32_t row, int32_t col) {
+void TStaticText::SetCellPlace(QWidget* table, int32_t row, int32_t col) {
+  Table = table;
   Row = row;
   Col = col;
 }
@@ -17,6 +18,10 @@ void TStaticText::SetSelected(bool selected) {
   changed.selected = true;
   QAccessibleStateChangeEvent state(this, changed);
   QAccessible::updateAccessibility(&state);
+  // The platform's bridge passes the selected state on for these, not for the state change.
+  QAccessibleEvent selection(this,
+                             selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+  QAccessible::updateAccessibility(&selection);
   QAccessibleEvent name(this, QAccessible::NameChanged); // the name speaks the selection too
   QAccessible::updateAccessibility(&name);
 }

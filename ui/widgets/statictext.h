@@ -9,9 +9,11 @@ class TStaticText : public QLabel {
 public:
   using QLabel::QLabel;
 
-  // A text that stands for a board cell: its place (0-based) and whether the cell is
-  // selected, so that assistive tools can speak it. Not a cell until the place is set.
-  void SetCellPlace(int32_t row, int32_t col);
+  // A text that stands for a board cell: the table it is read in, its place (0-based) and
+  // whether the cell is selected, so that assistive tools can speak it. Not a cell until
+  // the place is set.
+  void SetCellPlace(QWidget* table, int32_t row, int32_t col);
+  QWidget* CellTable() const { return Table; }
   bool IsCell() const { return Row >= 0; }
   int32_t CellRow() const { return Row; }
   int32_t CellCol() const { return Col; }
@@ -27,6 +29,7 @@ protected:
 
 private:
   bool Pressed = false;
+  QWidget* Table = nullptr;
   int32_t Row = -1;
   int32_t Col = -1;
   bool Selected = false;
