@@ -11,30 +11,47 @@
 #include <QImage>
 #include <QPixmap>
 #include <future>
+#include <system_error>
 #include <vector>
 
+namespace {
+
+// Every size of the program's icon that the resources hold.
+std::vector<QImage> DecodeIcons() {
+  std::vector<QImage> images;
+  for (const QString& file : QDir(QStringLiteral(":/icons")).entryList())
+    images.emplace_back(QStringLiteral(":/icons/") + file);
+  return images;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+  // The menu bar stays in the window: the desktop's menu service is looked up over the
+  // session bus, a wait that can hang the start when the bus or a thread cannot be had.
+  QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   // The first 6 x 6 is made on a worker while the toolkit and the window are built.
   TPuzzleSupply puzzles = SeededPuzzleSupply(MillisecondTicks());
   TFontConfigWarmUp fontConfig;
-  const auto app = OpenApplication(argc, argv); // one clear line when there is no display
+  const auto app = OpenApplication(argc, argv); // one line naming the cause when it fails
   fontConfig.Join();
   QApplication::setApplicationName(QStringLiteral("Ordalune"));
   QApplication::setApplicationVersion(QStringLiteral(ORDALUNE_VERSION));
   QApplication::setDesktopFileName(QStringLiteral(ORDALUNE_APP_ID));
-  // Every size the resources hold, decoded on a worker while the window is built.
-  auto iconImages = std::async(std::launch::async, [] {
-    std::vector<QImage> images;
-    for (const QString& file : QDir(QStringLiteral(":/icons")).entryList())
-      images.emplace_back(QStringLiteral(":/icons/") + file);
-    return images;
-  });
+  // The icons are decoded on a worker while the window is built, or here when no thread
+  // can be had.
+  std::future<std::vector<QImage>> iconImages;
+  try {
+    iconImages = std::async(std::launch::async, DecodeIcons);
+  } catch (const std::system_error&) {
+  }
 
   TfOrdalune fOrdalune(TDesktopServices::System(), std::move(puzzles));
   QIcon icon;
-  for (const QImage& image : iconImages.get())
+  for (const QImage& image : iconImages.valid() ? iconImages.get() : DecodeIcons())
     icon.addPixmap(QPixmap::fromImage(image));
   QApplication::setWindowIcon(icon);
   fOrdalune.show();
+  EndStartup();
   return QApplication::exec();
 }

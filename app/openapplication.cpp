@@ -1,16 +1,21 @@
 // The application object made under a message handler that turns the toolkit's fatal
-// "no platform" message into one line and status 1.
+// start-up message into one line naming its cause, and status 1; and a start that looks
+// for no session bus that is not there.
 #include "openapplication.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <mutex>
+#include <new>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
-// A message the toolkit gave while the application object was being made.
+// A message the toolkit gave during the start.
 struct THeldMessage {
   QtMsgType Type;
   std::string File, Function, Category;
@@ -20,40 +25,120 @@ struct THeldMessage {
 
 std::mutex HeldLock;
 std::vector<THeldMessage> Held;
+QtMessageHandler Previous = nullptr;
+bool BusAddressSet = false;
 
-// Holds the toolkit's messages back until it is known whether a display was opened: if
-// not, its warnings and its fatal message give way to one line of ours.
-void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (type == QtFatalMsg) {
-    // The only fatal message while the application object is made: no platform plugin,
-    // that is no display, could be opened.
+// The toolkit's text on one line, its runs of white space made single spaces.
+std::string OneLine(const QString& text) {
+  return text.simplified().toStdString();
+}
+
+// Why the toolkit gave up: what its platform layer said before the fatal message (which
+// plugin was missing or failed), then the fatal message itself with its list of plugins.
+// A display that could not be opened is named as such.
+void ReportFatal(const QString& fatal) {
+  std::string causes;
+  bool noDisplay = false;
+  for (const THeldMessage& m : Held) {
+    if (m.Category.rfind("qt.qpa", 0) != 0)
+      continue;
+    noDisplay = noDisplay || m.Text.startsWith(QLatin1String("could not connect to display"));
+    causes += OneLine(m.Text) + "; ";
+  }
+  if (noDisplay) {
     const char* display = std::getenv("DISPLAY");
     if (display != nullptr && *display != '\0')
       std::fprintf(stderr, "ordalune: no display could be opened (DISPLAY=%s)\n", display);
     else
       std::fprintf(stderr, "ordalune: no display could be opened (DISPLAY is not set)\n");
+  } else {
+    std::fprintf(stderr, "ordalune: could not start: %s%s\n", causes.c_str(),
+                 OneLine(fatal).c_str());
+  }
+}
+
+// Until the window is shown, holds the toolkit's messages back: if the start fails, its
+// warnings and its fatal message give way to one line of ours. A thread the toolkit cannot
+// start ends the start the same way: its event reader or its bus connection would wait
+// for that thread for ever.
+void StartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  const auto text_of = [](const char* s) { return std::string(s != nullptr ? s : ""); };
+  const std::lock_guard lock(HeldLock);
+  if (type == QtFatalMsg) {
+    ReportFatal(text);
     // Half made, the toolkit's objects must not be destroyed by exit handlers.
     std::_Exit(1);
   }
-  const auto text_of = [](const char* s) { return std::string(s != nullptr ? s : ""); };
-  const std::lock_guard lock(HeldLock);
+  if (text.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
+    std::fprintf(stderr, "ordalune: could not start: the toolkit could not start a thread: %s\n",
+                 OneLine(text).c_str());
+    std::_Exit(1);
+  }
   Held.push_back({type, text_of(context.file), text_of(context.function), text_of(context.category),
                   context.line, text});
+}
+
+// An exception that nobody catches during the start (memory that cannot be had, in the
+// toolkit or in the game) ends it with one line naming it and status 1, not an abort.
+[[noreturn]] void ReportUncaught() {
+  std::string what = "an unknown exception";
+  try {
+    if (const std::exception_ptr e = std::current_exception())
+      std::rethrow_exception(e);
+  } catch (const std::bad_alloc&) {
+    what = "not enough memory";
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+  }
+  std::fprintf(stderr, "ordalune: could not start: %s\n", what.c_str());
+  std::_Exit(1);
+}
+
+// From before main, so that the first puzzle's start is watched too.
+const std::terminate_handler PreviousTerminate = std::set_terminate(ReportUncaught);
+
+// A session bus is known when its address is set or the D-Bus library's own place for it,
+// $XDG_RUNTIME_DIR/bus, is a socket of this user.
+bool SessionBusKnown() {
+  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (address != nullptr && *address != '\0')
+    return true;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime == nullptr || *runtime == '\0')
+    return false;
+  struct stat bus {};
+  return stat((std::string(runtime) + "/bus").c_str(), &bus) == 0 && S_ISSOCK(bus.st_mode) &&
+         bus.st_uid == getuid();
 }
 
 } // namespace
 
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv) {
-  const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
-  auto app = std::make_unique<QApplication>(argc, argv);
-  qInstallMessageHandler(previous);
-  // A display is open: the held messages go out as they would have.
+  // With no session bus to be found, the D-Bus library launches one of its own when the
+  // toolkit's accessibility bridge first asks for it: seconds of waiting, files written
+  // into HOME and a bus left running after the game. During the start the toolkit is given
+  // an address that refuses at once instead.
+  if (!SessionBusKnown()) {
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/no-session-bus", 1);
+    BusAddressSet = true;
+  }
+  Previous = qInstallMessageHandler(StartupMessage);
+  return std::make_unique<QApplication>(argc, argv);
+}
+
+void EndStartup() {
   const std::lock_guard lock(HeldLock);
+  // The start went through: the held messages go out as they would have.
   for (const THeldMessage& m : Held) {
     const QMessageLogContext context(m.File.c_str(), m.Line, m.Function.c_str(),
                                      m.Category.c_str());
-    previous(m.Type, context, m.Text);
+    Previous(m.Type, context, m.Text);
   }
   Held.clear();
-  return app;
+  qInstallMessageHandler(Previous);
+  std::set_terminate(PreviousTerminate);
+  // The programs the game starts (the browser) get the environment the game was given.
+  if (BusAddressSet)
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
 }

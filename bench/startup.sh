@@ -21,8 +21,9 @@ done
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/xvfb-run-lib.sh"
 work=$(mktemp -d)
 cleanup() {
-  xvfb_stop
+  local status=$?
   rm -rf "$work"
+  xvfb_finish $status
 }
 trap cleanup EXIT
 

@@ -54,6 +54,15 @@ inline bool Until(const std::function<bool()>& done, int ms = 10000) {
   return false;
 }
 
+// Where the X window `id` is on the screen and how big, in device pixels.
+inline QRect WindowGeometry(const QString& id) {
+  std::map<QString, int> g;
+  for (const QString& line : Xdotool({"getwindowgeometry", "--shell", id}).split('\n'))
+    if (const auto kv = line.split('='); kv.size() == 2)
+      g[kv[0]] = kv[1].toInt();
+  return {g["X"], g["Y"], g["WIDTH"], g["HEIGHT"]};
+}
+
 // The game's window on the screen, in device pixels, with its menu bar.
 inline std::optional<QRect> FindWindow() {
   QString id;
@@ -63,11 +72,7 @@ inline std::optional<QRect> FindWindow() {
   };
   if (!Until(found, 60000)) // a hang guard: a loaded machine and a sanitizer build start slowly
     return std::nullopt;
-  std::map<QString, int> g;
-  for (const QString& line : Xdotool({"getwindowgeometry", "--shell", id}).split('\n'))
-    if (const auto kv = line.split('='); kv.size() == 2)
-      g[kv[0]] = kv[1].toInt();
-  return QRect(g["X"], g["Y"], g["WIDTH"], g["HEIGHT"]);
+  return WindowGeometry(id);
 }
 
 // Starts the game as `game` is set up and finds its window; says why and ends the game

@@ -5,7 +5,7 @@
 set -euo pipefail
 tests=$1
 
-for tool in Xvfb xdotool dbus-run-session; do
+for tool in Xvfb xdotool dbus-daemon; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIPPED: $tool is not installed"
     exit 77
@@ -24,11 +24,12 @@ if ! xvfb_start 1600x1000x24; then
   exit 77
 fi
 
-# A session bus of its own, the accessibility bus on it, and Qt's bridge forced on.
+# The accessibility bus on the test's own session bus, and Qt's bridge forced on.
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ORDALUNE_ACCESSIBILITY_BUS=1
-# shellcheck disable=SC2016 # the inner shell expands them
-dbus-run-session -- bash -c '
-  "$1" --launch-immediately &
-  launcher_pid=$!
-  trap "kill $launcher_pid 2>/dev/null" EXIT
-  "$2"' bus "$launcher" "$tests"
+"$launcher" --launch-immediately &
+launcher=$!
+status=0
+"$tests" || status=$?
+xvfb_end_helpers # the bus launcher and the registry it started
+wait "$launcher" 2>/dev/null || true
+exit $status

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs a real-window test in an X server of its own: usage xwindow_test.sh DRIVER GAME SHOT
-# [DRIVER ARGUMENTS...]; XWINDOW_SCREEN sets the screen's size and depth.
+# [DRIVER ARGUMENTS...]; XWINDOW_SCREEN sets the screen's size and depth, XWINDOW_WM names a
+# window manager to run on it.
 set -euo pipefail
 driver=$1 game=$2 shot=$3
 shift 3
 
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool ${XWINDOW_WM:+"$XWINDOW_WM" xprop}; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIPPED: $tool is not installed, so no real window can be shown"
     exit 77
@@ -20,6 +21,10 @@ for run in 1 2 3; do
   if ! xvfb_start "${XWINDOW_SCREEN:-1600x1000x24}"; then
     echo "SKIPPED: no X server could be started"
     exit 77
+  fi
+  if [[ -n "${XWINDOW_WM:-}" ]] && ! xvfb_wm "$XWINDOW_WM"; then
+    echo "FAILED: $xvfb_why"
+    exit 1
   fi
   status=0
   QT_QPA_PLATFORM=xcb "$driver" "$game" "$shot" "$@" || status=$?
