@@ -5,6 +5,8 @@
 #include <QMenuBar>
 
 int main(int argc, char* argv[]) {
+  // Menus in the window, as the game has them.
+  QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication app(argc, argv);
   QMainWindow window;
   window.setWindowTitle(QStringLiteral("Ordalune"));
