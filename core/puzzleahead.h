@@ -51,8 +51,7 @@ public:
   // the size's square keep what `puzzle` holds there, as they would on the spot. The
   // workers begin after `pause`; a size taken before then is made on the spot.
   void Start(const TPuzzle& puzzle, const TRandomSource& random,
-             std::initializer_list<int32_t> sizes = {4, 5, 6},
-             std::chrono::milliseconds pause = {}) {
+             std::initializer_list<int32_t> sizes, std::chrono::milliseconds pause = {}) {
     RequestStop();
     for (auto& slot : Slots)
       slot.reset(); // joins: a called-off worker ends within one grid attempt

@@ -61,7 +61,7 @@ TEST(PuzzleAhead, GivesThePuzzlesAndStatesOfAPlainLoop) {
       ExpectSame(expected, puzzle, step);
       ASSERT_EQ(WordsAhead(expectedRandom), WordsAhead(random)) << "step " << step;
 
-      ahead.Start(puzzle, random);
+      ahead.Start(puzzle, random, {4, 5, 6});
       size = 4 + static_cast<int32_t>(script() % 3);
     }
   }
@@ -87,7 +87,7 @@ TEST(PuzzleAhead, SizesNotMadeAheadAreMadeOnTheSpot) {
     ExpectSame(expected, notStarted.Take(size).Puzzle, 0);
 
     TPuzzleAhead calledOff;
-    calledOff.Start(start, random);
+    calledOff.Start(start, random, {4, 5, 6});
     calledOff.Take(size == 4 ? 5 : 4);
     const TPuzzleAhead::TResult result = calledOff.Take(size);
     ExpectSame(expected, result.Puzzle, 0);
@@ -108,7 +108,7 @@ TEST(PuzzleAhead, TheEndlessSourceReallyNeverEnds) {
 // Only a stop can end the endless 6 x 6, so each of these returns only if it stopped it.
 TEST(PuzzleAhead, TakingOneSizeCallsOffTheOthers) {
   TEndlessAhead ahead;
-  ahead.Start(TPuzzle{}, TEndless6x6{});
+  ahead.Start(TPuzzle{}, TEndless6x6{}, {4, 5, 6});
   TPuzzle expected;
   expected.PuzzleSize = 4;
   TEndless6x6 expectedSource;
@@ -122,10 +122,10 @@ TEST(PuzzleAhead, TakingOneSizeCallsOffTheOthers) {
 TEST(PuzzleAhead, DestructionAndReplacementStopTheWorkUnderWay) {
   {
     TEndlessAhead ahead;
-    ahead.Start(TPuzzle{}, TEndless6x6{});
+    ahead.Start(TPuzzle{}, TEndless6x6{}, {4, 5, 6});
   }
   TEndlessAhead replaced;
-  replaced.Start(TPuzzle{}, TEndless6x6{});
+  replaced.Start(TPuzzle{}, TEndless6x6{}, {4, 5, 6});
   TEndlessAhead other;
   other.Start(TPuzzle{}, TEndless6x6{}, {6});
   replaced = std::move(other);
@@ -137,7 +137,7 @@ TEST(PuzzleAhead, ReadyAndWaitWhileTheWorkRuns) {
   TGameRandom random;
   random.SeedRandom(3);
   TPuzzleAhead ahead;
-  ahead.Start(TPuzzle{}, random);
+  ahead.Start(TPuzzle{}, random, {4, 5, 6});
   while (!ahead.Ready(4))
     std::this_thread::yield();
   ahead.Wait();
