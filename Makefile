@@ -64,7 +64,9 @@ package:
 	  cmake --workflow --preset package
 	lintian --fail-on error --info build-package/*.deb
 
-format: build
+# Needs the configured tree only, not a build.
+format: deps
+	cmake --preset default
 	cmake --build --preset default --target format
 
 clean:
