@@ -4,6 +4,7 @@
 #include "ordalune_config.h"
 #include "ordalune_u1.h"
 #include "ticks.h"
+#include "workerplacement.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,7 +43,10 @@ int main(int argc, char* argv[]) {
   // can be had.
   std::future<std::vector<QImage>> iconImages;
   try {
-    iconImages = std::async(std::launch::async, DecodeIcons);
+    iconImages = std::async(std::launch::async, [placement = TWorkerPlacement()] {
+      placement.LeaveStarterCpu();
+      return DecodeIcons();
+    });
   } catch (const std::system_error&) {
   }
 

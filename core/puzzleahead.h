@@ -4,6 +4,7 @@
 #include "generator.h"
 #include "puzzle.h"
 #include "random.h"
+#include "workerplacement.h"
 
 #include <array>
 #include <atomic>
@@ -63,17 +64,19 @@ public:
       slot->Puzzle.PuzzleSize = size;
       slot->Random = random;
       try {
-        slot->Worker = std::jthread([s = slot.get(), pause](std::stop_token stop) {
-          if (pause.count() > 0) {
-            std::mutex unused;
-            std::unique_lock lock(unused);
-            std::condition_variable_any().wait_for(lock, stop, pause, [] { return false; });
-          }
-          s->Finished = GeneratePuzzleUnlessStopped(s->Puzzle, s->Random,
-                                                    [&stop] { return stop.stop_requested(); });
-          s->Ended.store(true, std::memory_order_release);
-          s->Ended.notify_all();
-        });
+        slot->Worker = std::jthread(
+            [s = slot.get(), pause, placement = TWorkerPlacement()](std::stop_token stop) {
+              placement.LeaveStarterCpu();
+              if (pause.count() > 0) {
+                std::mutex unused;
+                std::unique_lock lock(unused);
+                std::condition_variable_any().wait_for(lock, stop, pause, [] { return false; });
+              }
+              s->Finished = GeneratePuzzleUnlessStopped(s->Puzzle, s->Random,
+                                                        [&stop] { return stop.stop_requested(); });
+              s->Ended.store(true, std::memory_order_release);
+              s->Ended.notify_all();
+            });
       } catch (const std::system_error&) {
         continue; // no thread to be had: Take makes this size on the spot
       }

@@ -1,0 +1,158 @@
+// Workers leave the CPU of the thread that starts them, and share a single CPU as before.
+#include "endless_six.h"
+#include "puzzleahead.h"
+#include "workerplacement.h"
+
+#include <chrono>
+#include <dirent.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <set>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::set<int> CpusOf(const cpu_set_t& set) {
+  std::set<int> cpus;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+    if (CPU_ISSET(cpu, &set))
+      cpus.insert(cpu);
+  return cpus;
+}
+
+std::set<int> AllowedCpus() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  EXPECT_EQ(sched_getaffinity(0, sizeof set, &set), 0);
+  return CpusOf(set);
+}
+
+// Keeps the calling thread on `cpus` until it goes out of scope.
+class TPinned {
+public:
+  explicit TPinned(const std::set<int>& cpus) : Before(AllowedCpus()) { Set(cpus); }
+  ~TPinned() { Set(Before); }
+  TPinned(const TPinned&) = delete;
+  TPinned& operator=(const TPinned&) = delete;
+
+private:
+  static void Set(const std::set<int>& cpus) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (const int cpu : cpus)
+      CPU_SET(cpu, &set);
+    ASSERT_EQ(sched_setaffinity(0, sizeof set, &set), 0);
+  }
+  std::set<int> Before;
+};
+
+// The first `count` CPUs this thread may run on, or fewer when it has fewer.
+std::set<int> FirstAllowed(size_t count) {
+  std::set<int> first;
+  for (const int cpu : AllowedCpus())
+    if (first.size() < count)
+      first.insert(cpu);
+  return first;
+}
+
+struct TSeen {
+  std::set<int> Allowed;
+  int RanOn = -1;
+};
+
+TSeen WorkerPlacedBy(const TWorkerPlacement& placement) {
+  TSeen seen;
+  std::thread([&] {
+    placement.LeaveStarterCpu();
+    seen.Allowed = AllowedCpus();
+    seen.RanOn = sched_getcpu();
+  }).join();
+  return seen;
+}
+
+// The CPUs the kernel lets thread `tid` of this process run on, from its status file.
+std::set<int> AllowedCpusOfTask(const std::string& tid) {
+  std::ifstream status("/proc/self/task/" + tid + "/status");
+  std::set<int> cpus;
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("Cpus_allowed_list:", 0) == 0) {
+      // A list such as "3" or "0-2,5".
+      std::string list = line.substr(line.find(':') + 1);
+      size_t at = 0;
+      while (at < list.size()) {
+        const size_t end = std::min(list.find(',', at), list.size());
+        const std::string part = list.substr(at, end - at);
+        const size_t dash = part.find('-');
+        const int from = std::stoi(part);
+        const int to = dash == std::string::npos ? from : std::stoi(part.substr(dash + 1));
+        for (int cpu = from; cpu <= to; ++cpu)
+          cpus.insert(cpu);
+        at = end + 1;
+      }
+    }
+  return cpus;
+}
+
+std::set<std::string> Tasks() {
+  std::set<std::string> tasks;
+  if (DIR* dir = opendir("/proc/self/task")) {
+    while (const dirent* entry = readdir(dir))
+      if (entry->d_name[0] != '.')
+        tasks.insert(entry->d_name);
+    closedir(dir);
+  }
+  return tasks;
+}
+
+TEST(WorkerPlacement, AWorkerLeavesTheStartersCpu) {
+  const std::set<int> two = FirstAllowed(2);
+  if (two.size() < 2)
+    GTEST_SKIP() << "this test runs on one CPU";
+  const TPinned pinned(two);
+  const TWorkerPlacement placement;
+  ASSERT_TRUE(two.count(placement.StarterCpu())) << placement.StarterCpu();
+  const TSeen seen = WorkerPlacedBy(placement);
+  std::set<int> expected = two;
+  expected.erase(placement.StarterCpu());
+  EXPECT_EQ(seen.Allowed, expected);
+  EXPECT_NE(seen.RanOn, placement.StarterCpu());
+}
+
+TEST(WorkerPlacement, ASingleCpuIsShared) {
+  const std::set<int> one = FirstAllowed(1);
+  const TPinned pinned(one);
+  const TSeen seen = WorkerPlacedBy(TWorkerPlacement());
+  EXPECT_EQ(seen.Allowed, one);
+  EXPECT_EQ(seen.RanOn, *one.begin());
+}
+
+// The puzzles made ahead go to workers placed so: a 6 x 6 that never ends keeps its
+// worker there to be looked at.
+TEST(WorkerPlacement, PuzzlesMadeAheadLeaveTheStartersCpu) {
+  const std::set<int> two = FirstAllowed(2);
+  if (two.size() < 2)
+    GTEST_SKIP() << "this test runs on one CPU";
+  const TPinned pinned(two);
+  const std::set<std::string> before = Tasks();
+  TPuzzleAheadOf<TEndless6x6> ahead;
+  ahead.Start(TPuzzle{}, TEndless6x6{}, {6});
+  std::set<std::string> workers;
+  for (const std::string& task : Tasks())
+    if (!before.count(task))
+      workers.insert(task);
+  ASSERT_EQ(workers.size(), 1u);
+  std::set<int> allowed;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  do { // the worker moves first thing once it runs
+    allowed = AllowedCpusOfTask(*workers.begin());
+    if (allowed.size() == 1)
+      break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  } while (std::chrono::steady_clock::now() < deadline);
+  EXPECT_EQ(allowed.size(), 1u) << "the worker may still run on both CPUs of its starter";
+  EXPECT_TRUE(two.count(*allowed.begin()));
+}
+
+} // namespace
