@@ -54,6 +54,9 @@ int main(int argc, char* argv[]) {
   QIcon icon;
   for (const QImage& image : iconImages.valid() ? iconImages.get() : DecodeIcons())
     icon.addPixmap(QPixmap::fromImage(image));
+  // The icon goes to the window once it is made: given before, the toolkit converts it and
+  // sends it to the display twice while it makes the window.
+  static_cast<void>(fOrdalune.winId()); // makes the native window
   QApplication::setWindowIcon(icon);
   fOrdalune.show();
   EndStartup();

@@ -29,6 +29,28 @@ struct TWindow {
   QPoint Client(int x, int y) const { return {X + x, Y + MenuHeight() + y}; }
 };
 
+// The sizes of the pictures in a window's icon property, as a window manager reads them.
+std::vector<int> IconSizes(const QString& id) {
+  QProcess xprop;
+  // -len: xprop shows only the first 250,000 bytes of a property unless told more.
+  xprop.start(QStringLiteral("xprop"),
+              {"-len", "16777216", "-id", id, "-notype", "32c", "_NET_WM_ICON"});
+  xprop.waitForFinished(10000);
+  const QString text = QString::fromLatin1(xprop.readAllStandardOutput());
+  const QStringList words = text.section('=', 1).split(',', Qt::SkipEmptyParts);
+  std::vector<int> sizes;
+  // Each picture: width, height, then width x height pixels.
+  for (qsizetype at = 0; at + 1 < words.size();) {
+    const int width = words[at].trimmed().toInt(), height = words[at + 1].trimmed().toInt();
+    if (width <= 0 || width != height)
+      return {}; // not a square picture: the property is not what the game set
+    sizes.push_back(width);
+    at += 2 + qsizetype{width} * height;
+  }
+  std::sort(sizes.begin(), sizes.end());
+  return sizes;
+}
+
 void Click(QPoint p) {
   Xdotool({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
   Xdotool({"click", "1"});
@@ -142,6 +164,14 @@ int main(int argc, char* argv[]) {
 
   Expect(badCells == 0,
          QStringLiteral("36 white, empty cells with black outlines (%1 wrong)").arg(badCells));
+  const QString id =
+      Xdotool({"search", "--onlyvisible", "--name", "^Ordalune$"}).split('\n').value(0);
+  const std::vector<int> iconSizes = IconSizes(id);
+  QStringList sizeTexts;
+  for (const int size : iconSizes)
+    sizeTexts << QString::number(size);
+  Expect(iconSizes == std::vector<int>{16, 32, 48, 64, 128, 256},
+         QStringLiteral("the window carries the icon in six sizes (%1)").arg(sizeTexts.join(", ")));
   Expect(blue > 100, QStringLiteral("blue clue marks on the board (%1 pixels)").arg(blue));
   if (!first) {
     game.kill();
