@@ -3,7 +3,8 @@
 # run in turns: usage startup.sh BUILD_DIR [RUNS [BASELINE_BUILD_DIR]]. Prints the medians,
 # the ratio, and the medians of each stage: exec to loaded (dynamic loading), loaded to
 # application object, application to event loop (window built, first puzzle), loop to
-# painted. With a baseline build (bench/baseline.sh), its game runs in the same turns.
+# painted, and the main thread's CPU time in each. With a baseline build
+# (bench/baseline.sh), its game runs in the same turns.
 set -euo pipefail
 build=$1 runs=${2:-21} baseline=${3:-}
 launch=$build/bench/startup_exec
@@ -30,16 +31,22 @@ trap cleanup EXIT
 xvfb_start 1600x1000x24 || { echo "no X server could be started" >&2; exit 1; }
 export QT_QPA_PLATFORM=xcb
 
-# One run: the stage times in milliseconds, "loaded app loop paint total".
+# One run: the stage times in milliseconds, "loaded app loop paint total", then the main
+# thread's CPU time in the same stages.
 run() {
   "$launch" "$1" 2>&1 >/dev/null | awk '
-    $1 == "probe" { t[$2] = $3 }
+    $1 == "probe" { t[$2] = $3; c[$2] = $4 }
     END {
       if (!("paint" in t)) exit 1
       ms = 1e-6
-      printf "%.2f %.2f %.2f %.2f %.2f\n", (t["loaded"] - t["exec"]) * ms,
+      printf "%.2f %.2f %.2f %.2f %.2f", (t["loaded"] - t["exec"]) * ms,
         (t["app"] - t["loaded"]) * ms, (t["loop"] - t["app"]) * ms,
         (t["paint"] - t["loop"]) * ms, (t["paint"] - t["exec"]) * ms
+      if (c["paint"] == "") # an older probe, without CPU times
+        print " - - - -"
+      else
+        printf " %.2f %.2f %.2f %.2f\n", c["loaded"] * ms, (c["app"] - c["loaded"]) * ms,
+          (c["loop"] - c["app"]) * ms, (c["paint"] - c["loop"]) * ms
     }'
 }
 
@@ -54,9 +61,11 @@ median() { # column $1 of file $2
 for name in "${names[@]}"; do
   printf '%-6s exec to first paint: median %s ms over %d runs' "$name" \
     "$(median 5 "$work/$name")" "$runs"
-  printf ' (loaded %s, application %s, window and loop %s, paint %s)\n' \
+  printf ' (loaded %s, application %s, window and loop %s, paint %s;' \
     "$(median 1 "$work/$name")" "$(median 2 "$work/$name")" "$(median 3 "$work/$name")" \
     "$(median 4 "$work/$name")"
+  printf ' main thread CPU %s, %s, %s, %s)\n' "$(median 6 "$work/$name")" \
+    "$(median 7 "$work/$name")" "$(median 8 "$work/$name")" "$(median 9 "$work/$name")"
 done
 awk -v g="$(median 5 "$work/game")" -v b="$(median 5 "$work/bare")" \
   'BEGIN { printf "ratio game / bare: %.2f\n", g / b }'

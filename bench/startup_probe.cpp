@@ -1,6 +1,7 @@
-// Linked into a program to report, on stderr with monotonic timestamps, when it was
-// loaded, when its application object started, when its event loop began, and when its
-// main window had finished its first paint; then the program ends.
+// Linked into a program to report, on stderr with monotonic timestamps and the main
+// thread's CPU time, when it was loaded, when its application object started, when its
+// event loop began, and when its main window had finished its first paint; then the
+// program ends.
 #include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
@@ -11,11 +12,17 @@
 
 namespace {
 
-void Stamp(const char* what) {
+long long Nanoseconds(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  std::fprintf(stderr, "probe %s %lld\n", what,
-               static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec);
+  clock_gettime(clock, &now);
+  return static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// The time, and the CPU time the main thread has had: the gap between the two is time the
+// main thread waited or was kept off its CPU.
+void Stamp(const char* what) {
+  std::fprintf(stderr, "probe %s %lld %lld\n", what, Nanoseconds(CLOCK_MONOTONIC),
+               Nanoseconds(CLOCK_THREAD_CPUTIME_ID));
   std::fflush(stderr);
 }
 
