@@ -138,21 +138,20 @@ TEST(WorkerPlacement, PuzzlesMadeAheadLeaveTheStartersCpu) {
   const std::set<std::string> before = Tasks();
   TPuzzleAheadOf<TEndless6x6> ahead;
   ahead.Start(TPuzzle{}, TEndless6x6{}, {6});
-  std::set<std::string> workers;
-  for (const std::string& task : Tasks())
-    if (!before.count(task))
-      workers.insert(task);
-  ASSERT_EQ(workers.size(), 1u);
-  std::set<int> allowed;
+  // A sanitizer may start a thread of its own, so the worker is the new task that moves.
+  std::set<int> moved;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   do { // the worker moves first thing once it runs
-    allowed = AllowedCpusOfTask(*workers.begin());
-    if (allowed.size() == 1)
+    for (const std::string& task : Tasks())
+      if (!before.count(task))
+        if (const std::set<int> allowed = AllowedCpusOfTask(task); allowed.size() == 1)
+          moved = allowed;
+    if (!moved.empty())
       break;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   } while (std::chrono::steady_clock::now() < deadline);
-  EXPECT_EQ(allowed.size(), 1u) << "the worker may still run on both CPUs of its starter";
-  EXPECT_TRUE(two.count(*allowed.begin()));
+  ASSERT_EQ(moved.size(), 1u) << "no worker left either CPU of its starter";
+  EXPECT_TRUE(two.count(*moved.begin()));
 }
 
 } // namespace
