@@ -140,8 +140,8 @@ TEST(WorkerPlacement, PuzzlesMadeAheadLeaveTheStartersCpu) {
   ahead.Start(TPuzzle{}, TEndless6x6{}, {6});
   // A sanitizer may start a thread of its own, so the worker is the new task that moves.
   std::set<int> moved;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  do { // the worker moves first thing once it runs
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  do { // the worker moves first thing once it runs; under valgrind that can take seconds
     for (const std::string& task : Tasks())
       if (!before.count(task))
         if (const std::set<int> allowed = AllowedCpusOfTask(task); allowed.size() == 1)
