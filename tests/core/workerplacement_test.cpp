@@ -1,5 +1,4 @@
 // Workers leave the CPU of the thread that starts them, and share a single CPU as before.
-#include "endless_six.h"
 #include "puzzleahead.h"
 #include "workerplacement.h"
 
@@ -128,20 +127,20 @@ TEST(WorkerPlacement, ASingleCpuIsShared) {
   EXPECT_EQ(seen.RanOn, *one.begin());
 }
 
-// The puzzles made ahead go to workers placed so: a 6 x 6 that never ends keeps its
-// worker there to be looked at.
+// The puzzles made ahead go to workers placed so: a worker in its pause keeps still to be
+// looked at, without taking the CPU from the test (valgrind runs one thread at a time).
 TEST(WorkerPlacement, PuzzlesMadeAheadLeaveTheStartersCpu) {
   const std::set<int> two = FirstAllowed(2);
   if (two.size() < 2)
     GTEST_SKIP() << "this test runs on one CPU";
   const TPinned pinned(two);
   const std::set<std::string> before = Tasks();
-  TPuzzleAheadOf<TEndless6x6> ahead;
-  ahead.Start(TPuzzle{}, TEndless6x6{}, {6});
+  TPuzzleAhead ahead;
+  ahead.Start(TPuzzle{}, TGameRandom{}, {6}, std::chrono::minutes(1));
   // A sanitizer may start a thread of its own, so the worker is the new task that moves.
   std::set<int> moved;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  do { // the worker moves first thing once it runs; under valgrind that can take seconds
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  do { // the worker moves first thing once it runs
     for (const std::string& task : Tasks())
       if (!before.count(task))
         if (const std::set<int> allowed = AllowedCpusOfTask(task); allowed.size() == 1)
