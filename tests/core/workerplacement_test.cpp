@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <dirent.h>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <set>
@@ -21,10 +20,12 @@ std::set<int> CpusOf(const cpu_set_t& set) {
   return cpus;
 }
 
-std::set<int> AllowedCpus() {
+// The CPUs thread `tid` may run on (0: the calling thread); none when it has ended.
+std::set<int> AllowedCpus(pid_t tid = 0) {
   cpu_set_t set;
   CPU_ZERO(&set);
-  EXPECT_EQ(sched_getaffinity(0, sizeof set, &set), 0);
+  if (sched_getaffinity(tid, sizeof set, &set) != 0)
+    return {};
   return CpusOf(set);
 }
 
@@ -71,35 +72,12 @@ TSeen WorkerPlacedBy(const TWorkerPlacement& placement) {
   return seen;
 }
 
-// The CPUs the kernel lets thread `tid` of this process run on, from its status file.
-std::set<int> AllowedCpusOfTask(const std::string& tid) {
-  std::ifstream status("/proc/self/task/" + tid + "/status");
-  std::set<int> cpus;
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("Cpus_allowed_list:", 0) == 0) {
-      // A list such as "3" or "0-2,5".
-      std::string list = line.substr(line.find(':') + 1);
-      size_t at = 0;
-      while (at < list.size()) {
-        const size_t end = std::min(list.find(',', at), list.size());
-        const std::string part = list.substr(at, end - at);
-        const size_t dash = part.find('-');
-        const int from = std::stoi(part);
-        const int to = dash == std::string::npos ? from : std::stoi(part.substr(dash + 1));
-        for (int cpu = from; cpu <= to; ++cpu)
-          cpus.insert(cpu);
-        at = end + 1;
-      }
-    }
-  return cpus;
-}
-
-std::set<std::string> Tasks() {
-  std::set<std::string> tasks;
+std::set<pid_t> Tasks() {
+  std::set<pid_t> tasks;
   if (DIR* dir = opendir("/proc/self/task")) {
     while (const dirent* entry = readdir(dir))
       if (entry->d_name[0] != '.')
-        tasks.insert(entry->d_name);
+        tasks.insert(static_cast<pid_t>(std::stol(entry->d_name)));
     closedir(dir);
   }
   return tasks;
@@ -134,16 +112,16 @@ TEST(WorkerPlacement, PuzzlesMadeAheadLeaveTheStartersCpu) {
   if (two.size() < 2)
     GTEST_SKIP() << "this test runs on one CPU";
   const TPinned pinned(two);
-  const std::set<std::string> before = Tasks();
+  const std::set<pid_t> before = Tasks();
   TPuzzleAhead ahead;
   ahead.Start(TPuzzle{}, TGameRandom{}, {6}, std::chrono::minutes(1));
   // A sanitizer may start a thread of its own, so the worker is the new task that moves.
   std::set<int> moved;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   do { // the worker moves first thing once it runs
-    for (const std::string& task : Tasks())
+    for (const pid_t task : Tasks())
       if (!before.count(task))
-        if (const std::set<int> allowed = AllowedCpusOfTask(task); allowed.size() == 1)
+        if (const std::set<int> allowed = AllowedCpus(task); allowed.size() == 1)
           moved = allowed;
     if (!moved.empty())
       break;

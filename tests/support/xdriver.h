@@ -63,11 +63,16 @@ inline QRect WindowGeometry(const QString& id) {
   return {g["X"], g["Y"], g["WIDTH"], g["HEIGHT"]};
 }
 
+// The X window id of the game's visible window, or empty when there is none yet.
+inline QString VisibleWindowId() {
+  return Xdotool({"search", "--onlyvisible", "--name", "^Ordalune$"}).split('\n').value(0);
+}
+
 // The game's window on the screen, in device pixels, with its menu bar.
 inline std::optional<QRect> FindWindow() {
   QString id;
   const auto found = [&] {
-    id = Xdotool({"search", "--onlyvisible", "--name", "^Ordalune$"}).split('\n').value(0);
+    id = VisibleWindowId();
     return !id.isEmpty();
   };
   if (!Until(found, 60000)) // a hang guard: a loaded machine and a sanitizer build start slowly

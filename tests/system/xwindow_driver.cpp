@@ -164,9 +164,7 @@ int main(int argc, char* argv[]) {
 
   Expect(badCells == 0,
          QStringLiteral("36 white, empty cells with black outlines (%1 wrong)").arg(badCells));
-  const QString id =
-      Xdotool({"search", "--onlyvisible", "--name", "^Ordalune$"}).split('\n').value(0);
-  const std::vector<int> iconSizes = IconSizes(id);
+  const std::vector<int> iconSizes = IconSizes(xdriver::VisibleWindowId());
   QStringList sizeTexts;
   for (const int size : iconSizes)
     sizeTexts << QString::number(size);

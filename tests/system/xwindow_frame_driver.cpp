@@ -126,7 +126,7 @@ int main(int argc, char* argv[]) {
   game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   if (!xdriver::StartGame(game, argv[1]))
     return 1;
-  TClient w{Xdotool({"search", "--onlyvisible", "--name", "^Ordalune$"}).split('\n').value(0), {}};
+  TClient w{xdriver::VisibleWindowId(), {}};
   w.Geometry = WindowGeometry(w.Id);
   w.MenuHeight = w.Geometry.height() - layout::ClientHeight;
   const QSize designed = w.Geometry.size();
