@@ -1,8 +1,8 @@
 // The game window as assistive tools see it: the accessible tree from the window down.
-#include "accessibility.h"
 #include "atspi_listener.h"
 #include "board.h"
 #include "window_fixture.h"
+#include "words.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -188,7 +188,7 @@ void TAccessibilityTest::markNames() {
   QFETCH(int, s2);
   QFETCH(QString, name);
   const TOperator clue{symbol.toStdString(), cells[0], cells[1], cells[2], cells[3]};
-  QCOMPARE(accessibility::MarkName(clue, s1, s2), name);
+  QCOMPARE(words::MarkName(clue, s1, s2), name);
 }
 
 // On real puzzles, each shown mark's name agrees with the glyph or number it shows.
@@ -372,14 +372,20 @@ void TAccessibilityTest::changesAreAnnounced() {
   QVERIFY(moved);
 }
 
-// The board is one table of N x N cells, each knowing its row, column and clues.
+// The board is one panel of N x N cells that answers as a table does, each cell knowing its
+// row, column and clues. Not a table by its role: screen readers read a table's whole row on
+// every move to another row. Its description tells its size and its keys.
 void TAccessibilityTest::boardIsATableOfTheCellsInPlay() {
   TGameWindow g;
   for (const int n : {6, 4, 5}) {
     g.NewPuzzle(n);
     QAccessibleInterface* board = Node(g, g.W().findChild<TBoard*>());
     QVERIFY(board);
-    QCOMPARE(board->role(), QAccessible::Table);
+    QCOMPARE(board->role(), QAccessible::Grouping);
+    QCOMPARE(Name(board), QStringLiteral("Board"));
+    QVERIFY2(
+        board->text(QAccessible::Description).startsWith(QStringLiteral("%1 by %1 cells.").arg(n)),
+        qPrintable(board->text(QAccessible::Description)));
     QAccessibleTableInterface* table = board->tableInterface();
     QVERIFY(table);
     QCOMPARE(table->rowCount(), n);
@@ -392,7 +398,7 @@ void TAccessibilityTest::boardIsATableOfTheCellsInPlay() {
         QCOMPARE(cell->tableCellInterface()->rowIndex(), r);
         QCOMPARE(cell->tableCellInterface()->columnIndex(), c);
         QCOMPARE(cell->parent()->object(), board->object());
-        QCOMPARE(cell->text(QAccessible::Description), accessibility::CellClues(r, c, g.Puzzle()));
+        QCOMPARE(cell->text(QAccessible::Description), words::CellClues(r, c, g.Puzzle()));
       }
     }
     QVERIFY(!table->cellAt(n, 0) && !table->cellAt(0, n));
@@ -454,8 +460,7 @@ void TAccessibilityTest::theBusHearsKeyboardPlay() {
     QCOMPARE(
         bus.Text(cell, "Name"),
         QStringLiteral("row %1, column %2, empty, selected").arg(step.Row + 1).arg(step.Col + 1));
-    QCOMPARE(bus.Text(cell, "Description"),
-             accessibility::CellClues(step.Row, step.Col, g.Puzzle()));
+    QCOMPARE(bus.Text(cell, "Description"), words::CellClues(step.Row, step.Col, g.Puzzle()));
     clued = clued || !bus.Text(cell, "Description").isEmpty();
   }
   QVERIFY2(clued, "the cells visited carry no clue in this puzzle: choose others");
