@@ -14,8 +14,8 @@ void Send(QWidget* widget, QAccessible::Event type) {
   QAccessible::updateAccessibility(&event);
 }
 
-// Made anew, the object's path on the bus is new, so that no tool answers from what it
-// remembers of the last one.
+// Made anew, the object's path on the bus is new: a focus event on it is news to a screen
+// reader, which ignores one for the object it already has as the focus.
 void Renew(QWidget* widget) {
   QAccessible::deleteAccessibleInterface(
       QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
@@ -28,12 +28,11 @@ TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent) {
   hide();
 }
 
+// The name changes first, so that a tool that remembers the last name forgets it.
 void TAnnouncer::Say(const QString& words) {
   setAccessibleName(words);
-  if (!QAccessible::isActive())
-    return;
-  Renew(this);
-  Send(this, QAccessible::ObjectShow);
+  if (QAccessible::isActive())
+    Send(this, QAccessible::ObjectShow);
 }
 
 void TAnnouncer::CellSelected(TStaticText* cell) {
@@ -50,12 +49,14 @@ void TAnnouncer::CellSelected(TStaticText* cell) {
 
 void TAnnouncer::CellWritten(TStaticText* cell, const QString& before, const QString& after,
                              bool speak) {
-  if (before == after || !QAccessible::isActive())
+  if (!QAccessible::isActive())
     return;
-  // The text is the cell's name, in which the number follows the place.
-  const auto at = static_cast<int>(words::PlaceName(cell->CellRow(), cell->CellCol()).size()) + 2;
-  QAccessibleTextUpdateEvent event(cell, at, words::CellValue(before), words::CellValue(after));
-  QAccessible::updateAccessibility(&event);
+  if (before != after) {
+    // The text is the cell's name, in which the number follows the place.
+    const auto at = static_cast<int>(words::PlaceName(cell->CellRow(), cell->CellCol()).size()) + 2;
+    QAccessibleTextUpdateEvent event(cell, at, words::CellValue(before), words::CellValue(after));
+    QAccessible::updateAccessibility(&event);
+  }
   if (!speak)
     return;
   if (cell->hasFocus())

@@ -17,8 +17,9 @@ public:
 
   // A cell was selected or deselected: its state, its selection and its name.
   void CellSelected(TStaticText* cell);
-  // A cell's number went from `before` to `after`. Spoken when `speak`: as the focus
-  // arriving afresh on the cell that has the focus, else as a notification of its name.
+  // A cell's number was written, from `before` to `after` (the same when a number is
+  // written again). Spoken when `speak`: as the focus arriving afresh on the cell that has
+  // the focus, else as a notification of its name.
   void CellWritten(TStaticText* cell, const QString& before, const QString& after, bool speak);
   // The keyboard focus came to or left a cell: its name tells the focus.
   void CellFocusChanged(TStaticText* cell);
