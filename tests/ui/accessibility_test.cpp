@@ -165,6 +165,7 @@ private Q_SLOTS:
   void boardIsATableOfTheCellsInPlay();
   void theBusHearsKeyboardPlay();
   void showTellsItsShortcut();
+  void descriptionsNameTheKeys();
   void theBusSpeaksEveryActionOnce();
 };
 
@@ -585,6 +586,23 @@ void TAccessibilityTest::showTellsItsShortcut() {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
   QVERIFY(!g.Button("btShow")->isEnabled()); // clicked at once, not after a shown press
   QCOMPARE(g.Text(0, 0)->text(), QString::number(g.Puzzle().Solution[0][0]));
+}
+
+// The window and the board tell how to play by keys: in, move, write, clear, read a line,
+// show; the window also New.
+void TAccessibilityTest::descriptionsNameTheKeys() {
+  TGameWindow g;
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&g.W());
+  QAccessibleInterface* board = Node(g, g.W().findChild<TBoard*>());
+  QVERIFY(board);
+  const QStringList keys = {"F6",           "arrows", "digits", "Delete", "R reads the row",
+                            "C the column", "Alt+S"};
+  for (QAccessibleInterface* node : {window, board}) {
+    const QString description = node->text(QAccessible::Description);
+    for (const QString& key : keys)
+      QVERIFY2(description.contains(key), qPrintable(key + " not in: " + description));
+  }
+  QVERIFY(window->text(QAccessible::Description).contains("Ctrl+N"));
 }
 
 // Over a real accessibility bus: each action, whatever pressed it, gives one event that a
