@@ -324,7 +324,6 @@ void TfOrdalune::mPuzzleNewClick() {
   }
   for (QLabel* mark : OperatorLabels) {
     mark->hide();
-    mark->setAccessibleName(QString());
     SetPoints(mark, TemplatePoints());
   }
 
@@ -348,13 +347,15 @@ void TfOrdalune::mPuzzleNewClick() {
     // Wider than its box on both sides, so that no glyph is cut at its edges.
     mark->setGeometry(layout::MarkBox(kind, op.Row1, op.Col1, op.Row2, op.Col2)
                           .adjusted(-layout::MarkSlack, 0, layout::MarkSlack, 0));
-    mark->setAccessibleName(words::MarkName(op, s1, s2));
+    Announcer->SetName(mark, words::MarkName(op, s1, s2));
     mark->show();
   }
   for (int32_t r = 0; r < n; ++r)
     for (int32_t c = 0; c < n; ++c)
-      CellLabels[r][c]->setAccessibleDescription(words::CellClues(r, c, Game));
-  Board->setAccessibleDescription(words::BoardDescription(n));
+      Announcer->SetDescription(CellLabels[r][c], words::CellClues(r, c, Game));
+  for (size_t q = Game.Operators.size(); q < OperatorLabels.size(); ++q)
+    Announcer->SetName(OperatorLabels[q], QString()); // no clue of an earlier puzzle is told
+  Announcer->SetDescription(Board, words::BoardDescription(n));
   // The shown marks and the cells in play are a new set of children.
   Announcer->ChildrenChanged(centralWidget());
   Announcer->ChildrenChanged(Board);

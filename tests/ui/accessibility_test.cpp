@@ -634,6 +634,13 @@ void TAccessibilityTest::theBusSpeaksEveryActionOnce() {
                        .arg(QLatin1String(what), Spoken(bus).join(" | "), words)),
         5000);
     QTest::qWait(300); // room for a second utterance to arrive
+    // A screen reader drops a notification that comes behind a flood of events it keeps
+    // (Orca: more than 50 waiting); of ours it keeps the cells' changes of text and clues.
+    const auto kept = std::count_if(bus.Events.begin(), bus.Events.end(), [](const TBusEvent& e) {
+      return e.Member == "TextChanged" || e.Detail == "accessible-description";
+    });
+    QVERIFY2(kept <= 50,
+             qPrintable(QStringLiteral("%1: a flood of %2 events").arg(what).arg(kept)));
     const QStringList spoken = Spoken(bus);
     QVERIFY2(
         spoken == QStringList{words},
@@ -710,6 +717,11 @@ void TAccessibilityTest::theBusSpeaksEveryActionOnce() {
   SPEAKS(
       "move on the finished board", [&] { key(Qt::Key_Down); },
       cell(1, 0, QString::number(puzzle.Solution[1][0]), "focused"));
+  // New on a board full of numbers, at another size.
+  g.Choose("mOptionsSize6");
+  SPEAKS(
+      "New after Show", [&] { key(Qt::Key_N, Qt::ControlModifier); },
+      [&] { return QStringLiteral("new 6 x 6 puzzle, %1 clues").arg(puzzle.Operators.size()); });
 #undef SPEAKS
 }
 

@@ -51,7 +51,7 @@ void TAnnouncer::CellWritten(TStaticText* cell, const QString& before, const QSt
                              bool speak) {
   if (!QAccessible::isActive())
     return;
-  if (before != after) {
+  if (before != after && (speak || cell->hasFocus())) {
     // The text is the cell's name, in which the number follows the place.
     const auto at = static_cast<int>(words::PlaceName(cell->CellRow(), cell->CellCol()).size()) + 2;
     QAccessibleTextUpdateEvent event(cell, at, words::CellValue(before), words::CellValue(after));
@@ -79,6 +79,16 @@ void TAnnouncer::FocusAfresh(QWidget* widget) {
 void TAnnouncer::ChildrenChanged(QWidget* container) {
   if (QAccessible::isActive())
     Send(container, QAccessible::ObjectReorder);
+}
+
+void TAnnouncer::SetName(QWidget* widget, const QString& name) {
+  if (widget->accessibleName() != name)
+    widget->setAccessibleName(name);
+}
+
+void TAnnouncer::SetDescription(QWidget* widget, const QString& description) {
+  if (widget->accessibleDescription() != description)
+    widget->setAccessibleDescription(description);
 }
 
 void TAnnouncer::NameChanged(QWidget* widget) {

@@ -19,7 +19,8 @@ public:
   void CellSelected(TStaticText* cell);
   // A cell's number was written, from `before` to `after` (the same when a number is
   // written again). Spoken when `speak`: as the focus arriving afresh on the cell that has
-  // the focus, else as a notification of its name.
+  // the focus, else as a notification of its name. Unspoken, as one of many cells written
+  // at once, only the focused cell tells its change of text.
   void CellWritten(TStaticText* cell, const QString& before, const QString& after, bool speak);
   // The keyboard focus came to or left a cell: its name tells the focus.
   void CellFocusChanged(TStaticText* cell);
@@ -29,6 +30,10 @@ public:
   void FocusAfresh(QWidget* widget);
   // A container shows a new set of children.
   void ChildrenChanged(QWidget* container);
+  // A widget's fixed name or description, set only when it changes: each change is an event,
+  // and a screen reader drops the events that are not the focus's in a flood of them.
+  void SetName(QWidget* widget, const QString& name);
+  void SetDescription(QWidget* widget, const QString& description);
   // A widget's name or description, computed, has changed.
   void NameChanged(QWidget* widget);
   void DescriptionChanged(QWidget* widget);
