@@ -195,7 +195,8 @@ void TfOrdalune::BuildBoard(QWidget* client) {
   connect(Board, &TBoard::edgeReached, this, [this] { Announcer->Say(words::EdgeReached()); });
   connect(Board, &TBoard::pressRequested, this, [this](int32_t row, int32_t col) {
     SelectCell(row, col);
-    if (SelRow == row && SelCol == col) // a deselection has been said
+    // Selected, the cell is spoken afresh; a deselection has been said already.
+    if (SelRow == row && SelCol == col)
       Announcer->FocusAfresh(CellLabels[row][col]);
   });
   connect(Board, &TBoard::lineRequested, this, &TfOrdalune::SayLine);
