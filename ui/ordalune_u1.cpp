@@ -5,6 +5,7 @@
 #include "board.h"
 #include "check.h"
 #include "clientarea.h"
+#include "frameplacement.h"
 #include "generator.h"
 #include "layout.h"
 #include "memo.h"
@@ -91,12 +92,11 @@ TfOrdalune::TfOrdalune(TDesktopServices services, TPuzzleSupply puzzles, QWidget
 
 void TfOrdalune::PlaceOnScreen() {
   const QPoint designed(layout::WindowLeft, layout::WindowTop);
-  QScreen* screen = QGuiApplication::screenAt(designed);
-  if (!screen)
-    screen = QGuiApplication::primaryScreen();
+  const QRect area = TFramePlacement::Area(designed);
   // The frame's size as far as it is known before the window is shown.
   const QSize frame = frameGeometry().size().expandedTo(size());
-  move(screen ? layout::FittedTopLeft(designed, frame, screen->availableGeometry()) : designed);
+  move(area.isEmpty() ? designed : layout::FittedTopLeft(designed, frame, area));
+  new TFramePlacement(this, designed); // once the window manager's frame is known
 }
 
 void TfOrdalune::BuildMenu() {
