@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libfontconfig-dev
   libgtest-dev libbenchmark-dev libtsan2
   clang-format
-  xvfb xdotool x11-utils icewm fonts-dejavu-core
+  xvfb xdotool x11-utils icewm openbox fonts-dejavu-core
   desktop-file-utils appstream
   dbus-daemon at-spi2-core
   valgrind
