@@ -53,8 +53,8 @@ inline QString Xprop(const QString& id, const char* property) {
 // The first `N` numbers of a property of the X window `id`, zeros where there are fewer.
 template <size_t N> std::array<int, N> XpropNumbers(const QString& id, const char* property) {
   std::array<int, N> v{};
-  auto numbers = QRegularExpression(QStringLiteral("(\\d+)"))
-                     .globalMatch(Xprop(id, property).section('=', 1));
+  auto numbers =
+      QRegularExpression(QStringLiteral("(\\d+)")).globalMatch(Xprop(id, property).section('=', 1));
   for (int& n : v)
     n = numbers.hasNext() ? numbers.next().captured(1).toInt() : 0;
   return v;
@@ -77,6 +77,17 @@ inline void MoveTo(QPoint p) {
 inline void Click(QPoint p) {
   MoveTo(p);
   Xdotool({"click", "1"});
+}
+
+// Presses the button at `from`, moves in steps to `to` and lets go: a drag by hand.
+inline void Drag(QPoint from, QPoint to) {
+  MoveTo(from);
+  Xdotool({"mousedown", "1"});
+  for (int step = 1; step <= 10; ++step) {
+    MoveTo(from + (to - from) * step / 10);
+    QThread::msleep(20);
+  }
+  Xdotool({"mouseup", "1"});
 }
 
 inline QImage Grab() {

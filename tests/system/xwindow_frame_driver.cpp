@@ -8,6 +8,7 @@
 namespace {
 
 using xdriver::Click;
+using xdriver::Drag;
 using xdriver::Expect;
 using xdriver::FrameExtents;
 using xdriver::Grab;
@@ -28,17 +29,6 @@ struct TClient {
   }
   QPoint At(int x, int y) const { return Area().topLeft() + QPoint(x, y); }
 };
-
-// Presses the button at `from`, moves in steps to `to` and lets go: a drag by hand.
-void Drag(QPoint from, QPoint to) {
-  MoveTo(from);
-  Xdotool({"mousedown", "1"});
-  for (int step = 1; step <= 10; ++step) {
-    MoveTo(from + (to - from) * step / 10);
-    QThread::msleep(20);
-  }
-  Xdotool({"mouseup", "1"});
-}
 
 // The picture of `area` once it stays the same over two looks.
 QImage Settled(const std::function<QRect()>& area) {

@@ -106,9 +106,9 @@ int main(int argc, char* argv[]) {
   QRect frame = Frame(id);
   const bool placed = Until([&] { return Placed(frame = Frame(id), area, designed); }, 30000);
   std::printf("info: work area %s, scale %g, frame %s (extents %d, %d, %d, %d)\n",
-              qPrintable(Text(area)), scale, qPrintable(Text(frame)),
-              xdriver::FrameExtents(id)[0], xdriver::FrameExtents(id)[1],
-              xdriver::FrameExtents(id)[2], xdriver::FrameExtents(id)[3]);
+              qPrintable(Text(area)), scale, qPrintable(Text(frame)), xdriver::FrameExtents(id)[0],
+              xdriver::FrameExtents(id)[1], xdriver::FrameExtents(id)[2],
+              xdriver::FrameExtents(id)[3]);
   if (designed)
     Expect(placed, QStringLiteral("where it fits, the frame stands at its designed (314, 8)"));
   else
@@ -121,9 +121,8 @@ int main(int argc, char* argv[]) {
 
   // Every control pressed as a player would, each seen to act.
   const QRect window = xdriver::WindowGeometry(id);
-  const TClient client{QPointF(window.x(), window.y() + window.height() -
-                                               scale * layout::ClientHeight),
-                       scale};
+  const TClient client{
+      QPointF(window.x(), window.y() + window.height() - scale * layout::ClientHeight), scale};
   const QString pid = QString::number(game.processId());
   const auto windows = [&] {
     return Xdotool({"search", "--onlyvisible", "--pid", pid}).split('\n').size();
@@ -165,6 +164,21 @@ int main(int argc, char* argv[]) {
   if (menu)
     Expect(boxCloses(), QStringLiteral("the menu closes"));
   Grab().save(QString::fromLocal8Bit(argv[2]));
+
+  // Placed once: the frame dragged by its title bar towards the middle of the screen stays
+  // where it is let go.
+  const QRect placedFrame = Frame(id);
+  const QPoint towards(placedFrame.center().x() > area.center().x() ? -40 : 40,
+                       placedFrame.center().y() > area.center().y() ? -40 : 40);
+  const QPoint title(placedFrame.center().x(), placedFrame.y() + xdriver::FrameExtents(id)[2] / 2);
+  xdriver::Drag(title, title + towards);
+  QRect dragged;
+  Expect(Until([&] { return (dragged = Frame(id)).topLeft() != placedFrame.topLeft(); }),
+         QStringLiteral("the frame's title bar drags the window"));
+  Until([&] { return Frame(id) != dragged; }, 2000);
+  Expect(Frame(id) == dragged && dragged.topLeft() != placedFrame.topLeft(),
+         QStringLiteral("the dragged window stays where it is let go: %1, moved from %2")
+             .arg(Text(Frame(id)), Text(placedFrame)));
   game.kill();
   game.waitForFinished(5000);
   return xdriver::Finish();
