@@ -11,6 +11,8 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libfontconfig-dev
   libgtest-dev libbenchmark-dev libtsan2
   clang-format
+  # openbox: a second window manager for the real-window tests, with thinner frames than
+  # IceWM's and no panel
   xvfb xdotool x11-utils icewm openbox fonts-dejavu-core
   desktop-file-utils appstream
   dbus-daemon at-spi2-core
