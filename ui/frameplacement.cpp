@@ -24,9 +24,15 @@ QRect TFramePlacement::Area(QPoint designed) {
 
 bool TFramePlacement::eventFilter(QObject* watched, QEvent* event) {
   // The window manager frames the window as it maps it, and may give it another size before
-  // showing it; the first paint in the frame comes after all of that. Without a window
-  // manager, or under one that draws no frame, the window stays where it was put.
-  if (watched == Window && event->type() == QEvent::Paint && !Scheduled && Framed()) {
+  // showing it; the first paint in the frame comes after all of that. A manager that frames
+  // the window later moves it into the frame. Without a window manager, or under one that
+  // draws no frame, the window stays where it was put.
+  if (watched != Window)
+    return false;
+  const QEvent::Type type = event->type();
+  Painted = Painted || type == QEvent::Paint;
+  if (Painted && !Scheduled &&
+      (type == QEvent::Paint || type == QEvent::Move || type == QEvent::Resize) && Framed()) {
     Scheduled = true;
     QTimer::singleShot(0, this, &TFramePlacement::PlaceByFrame);
   }

@@ -27,5 +27,6 @@ private:
 
   QWidget* Window;
   QPoint Designed;
+  bool Painted = false;
   bool Scheduled = false;
 };
