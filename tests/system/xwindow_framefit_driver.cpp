@@ -172,11 +172,18 @@ int main(int argc, char* argv[]) {
                        placedFrame.center().y() > area.center().y() ? -40 : 40);
   const QPoint title(placedFrame.center().x(), placedFrame.y() + xdriver::FrameExtents(id)[2] / 2);
   xdriver::Drag(title, title + towards);
-  QRect dragged;
-  Expect(Until([&] { return (dragged = Frame(id)).topLeft() != placedFrame.topLeft(); }),
+  // The window manager may still follow the last motions: the frame is read once it has
+  // stood still for a moment.
+  QRect dragged = Frame(id);
+  Until([&] {
+    const QRect before = dragged;
+    QThread::msleep(300);
+    return (dragged = Frame(id)) == before && dragged.topLeft() != placedFrame.topLeft();
+  });
+  Expect(dragged.topLeft() != placedFrame.topLeft(),
          QStringLiteral("the frame's title bar drags the window"));
   Until([&] { return Frame(id) != dragged; }, 2000);
-  Expect(Frame(id) == dragged && dragged.topLeft() != placedFrame.topLeft(),
+  Expect(Frame(id) == dragged,
          QStringLiteral("the dragged window stays where it is let go: %1, moved from %2")
              .arg(Text(Frame(id)), Text(placedFrame)));
   game.kill();
