@@ -2,20 +2,20 @@
 #include "ordalune_u1.h"
 
 #include "accessibility.h"
+#include "announcer.h"
 #include "board.h"
 #include "check.h"
 #include "clientarea.h"
 #include "frameplacement.h"
-#include "generator.h"
 #include "layout.h"
 #include "memo.h"
 #include "menustyle.h"
+#include "pushbutton.h"
 #include "shape.h"
 #include "statictext.h"
 #include "texts.h"
-#include "ticks.h"
+#include "words.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
@@ -72,10 +72,6 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QRect& place,
 
 } // namespace
 
-TfOrdalune::TfOrdalune(TDesktopServices services, std::optional<uint32_t> seed, QWidget* parent)
-    : TfOrdalune(std::move(services), SeededPuzzleSupply(seed ? *seed : MillisecondTicks()),
-                 parent) {}
-
 TfOrdalune::TfOrdalune(TDesktopServices services, TPuzzleSupply puzzles, QWidget* parent)
     : QMainWindow(parent), Services(std::move(services)), Puzzles(std::move(puzzles)) {
   setWindowTitle(Caption);
@@ -83,8 +79,15 @@ TfOrdalune::TfOrdalune(TDesktopServices services, TPuzzleSupply puzzles, QWidget
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   accessibility::Install();
+  setAccessibleDescription(words::WindowDescription());
   BuildMenu();
-  BuildLayout();
+  auto* client = new TClientArea(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  client->setFont(PixelFont(font(), layout::WindowFontPx, false));
+  setCentralWidget(client);
+  BuildBoard(client);
+  BuildControls(client);
+  BuildKeys();
   resize(layout::ClientWidth, layout::ClientHeight + menuBar()->sizeHint().height());
   PlaceOnScreen();
   FormCreate();
@@ -113,6 +116,9 @@ void TfOrdalune::BuildMenu() {
   mPuzzle->setObjectName(QStringLiteral("mPuzzle"));
   mPuzzleNew = item(mPuzzle, "mPuzzleNew", QStringLiteral("New"), &TfOrdalune::mPuzzleNewClick);
   mPuzzleExit = item(mPuzzle, "mPuzzleExit", QStringLiteral("Exit"), &TfOrdalune::mPuzzleExitClick);
+  // The desktop's usual keys, the same on every platform theme; the menu shows them.
+  mPuzzleNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  mPuzzleExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   mOptions = bar->addMenu(QStringLiteral("Options"));
   mOptions->setObjectName(QStringLiteral("mOptions"));
@@ -140,12 +146,8 @@ void TfOrdalune::BuildMenu() {
   mHelpAbout = item(mHelp, "mHelpAbout", QStringLiteral("About"), &TfOrdalune::mHelpAboutClick);
 }
 
-void TfOrdalune::BuildLayout() {
-  auto* client = new TClientArea(this);
-  client->setObjectName(QStringLiteral("ClientArea"));
-  client->setFont(PixelFont(font(), layout::WindowFontPx, false));
-  setCentralWidget(client);
-
+// The 36 cell shapes, the 36 cell texts above them, and the board that holds the texts.
+void TfOrdalune::BuildBoard(QWidget* client) {
   // Shapes first, so that every other control lies above them.
   for (int r = 0; r < MaxPuzzleSize; ++r) {
     for (int c = 0; c < MaxPuzzleSize; ++c) {
@@ -187,14 +189,22 @@ void TfOrdalune::BuildLayout() {
       });
     }
   }
+  Board->setAccessibleName(words::BoardName());
+  Announcer = new TAnnouncer(client);
   connect(Board, &TBoard::moveRequested, this, &TfOrdalune::MoveInBoard);
+  connect(Board, &TBoard::edgeReached, this, [this] { Announcer->Say(words::EdgeReached()); });
   connect(Board, &TBoard::pressRequested, this, [this](int32_t row, int32_t col) {
     SelectCell(row, col);
-    accessibility::AnnounceFocusAfresh(CellLabels[row][col]);
+    if (SelRow == row && SelCol == col) // a deselection has been said
+      Announcer->FocusAfresh(CellLabels[row][col]);
   });
-  connect(Board, &TBoard::writeRequested, this, &TfOrdalune::WriteCell);
+  connect(Board, &TBoard::lineRequested, this, &TfOrdalune::SayLine);
   connect(Board, &TBoard::leaveRequested, this, &TfOrdalune::LeaveBoard);
+  connect(Board, &TBoard::focusChanged, Announcer, &TAnnouncer::CellFocusChanged);
+}
 
+// The title, the two memos, the buttons and the hidden template of the clue marks.
+void TfOrdalune::BuildControls(QWidget* client) {
   StaticText1 = new QLabel(QStringLiteral("Logic game: Ordalune."), client);
   StaticText1->setObjectName(QStringLiteral("StaticText1"));
   StaticText1->setGeometry(layout::TitlePlace);
@@ -213,7 +223,7 @@ void TfOrdalune::BuildLayout() {
   static_assert(std::size(buttons) == std::size(layout::ButtonPlaces));
   for (size_t i = 0; i < std::size(buttons); ++i) {
     const layout::TButtonPlace& place = layout::ButtonPlaces[i];
-    auto* button = new QPushButton(QLatin1String(place.Text), client);
+    auto* button = new TPushButton(QLatin1String(place.Text), client);
     button->setObjectName(QLatin1String(place.Name));
     button->setGeometry(place.Place);
     *buttons[i] = button;
@@ -226,24 +236,6 @@ void TfOrdalune::BuildLayout() {
   connect(btClearAll, &QPushButton::clicked, this, &TfOrdalune::btClearAllClick);
   connect(btDone, &QPushButton::clicked, this, &TfOrdalune::btDoneClick);
   connect(btShow, &QPushButton::clicked, this, &TfOrdalune::btShowClick);
-  btShow->setFocusPolicy(Qt::ClickFocus);
-  TabCycle = {btDone,       btNumbers[0], btNumbers[1], btNumbers[2], btNumbers[3],
-              btNumbers[4], btNumbers[5], btClear,      btClearAll};
-  for (size_t i = 1; i < TabCycle.size(); ++i)
-    setTabOrder(TabCycle[i - 1], TabCycle[i]);
-  // Outside the tab cycle: F6 into the board and out again, Alt+S presses Show.
-  auto* boardKey = new QShortcut(QKeySequence(Qt::Key_F6), this);
-  connect(boardKey, &QShortcut::activated, this, [this] {
-    if (Board->FocusRow() != -1)
-      LeaveBoard(true);
-    else
-      EnterBoard();
-  });
-  auto* showKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), this);
-  connect(showKey, &QShortcut::activated, this, [this] {
-    if (btShow->isEnabled())
-      btShow->click();
-  });
 
   // The style template of the clue marks; never shown.
   stOperator = new QLabel(QStringLiteral("Font"), client);
@@ -252,6 +244,37 @@ void TfOrdalune::BuildLayout() {
   stOperator->setFont(PixelFont(client->font(), layout::TemplateFontPx, true));
   stOperator->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   stOperator->hide();
+}
+
+// The tab cycle of the play controls, and the keys outside it.
+void TfOrdalune::BuildKeys() {
+  btShow->setFocusPolicy(Qt::ClickFocus);
+  TabCycle = {btDone,       btNumbers[0], btNumbers[1], btNumbers[2], btNumbers[3],
+              btNumbers[4], btNumbers[5], btClear,      btClearAll};
+  for (size_t i = 1; i < TabCycle.size(); ++i)
+    setTabOrder(TabCycle[i - 1], TabCycle[i]);
+  // F6 into the board and out again; Alt+S presses Show and is told as its shortcut.
+  auto* boardKey = new QShortcut(QKeySequence(Qt::Key_F6), this);
+  connect(boardKey, &QShortcut::activated, this, [this] {
+    if (Board->FocusRow() != -1)
+      LeaveBoard(true);
+    else
+      EnterBoard();
+  });
+  btShow->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
+  // Wherever the focus is, the digits and Delete act on the selected cell, as the number
+  // buttons and Clear do; so a click on a cell, then a digit, writes it.
+  for (int32_t digit = 1; digit <= MaxPuzzleSize; ++digit) {
+    auto* key = new QShortcut(QKeySequence(Qt::Key_0 + digit), this);
+    connect(key, &QShortcut::activated, this, [this, digit] {
+      if (digit <= Game.PuzzleSize) // no number of a smaller board
+        WriteCell(QString::number(digit));
+    });
+  }
+  for (const Qt::Key clear : {Qt::Key_Delete, Qt::Key_Backspace}) {
+    auto* key = new QShortcut(QKeySequence(clear), this);
+    connect(key, &QShortcut::activated, this, [this] { WriteCell(QString()); });
+  }
 }
 
 void TfOrdalune::FormCreate() {
@@ -318,34 +341,28 @@ void TfOrdalune::mPuzzleNewClick() {
     const int32_t s1 = Game.Solution[op.Row1][op.Col1];
     const int32_t s2 = Game.Solution[op.Row2][op.Col2];
     const bool comparison = IsComparison(op);
-    if (!comparison) {
-      SetPoints(mark, TemplatePoints() - layout::DifferencePointsLess);
-      mark->setText(QString::fromStdString(op.Symbol));
-    } else if (op.Col1 == op.Col2) { // the arrow points at the smaller number
-      mark->setText(s1 > s2 ? QStringLiteral("\u02C5") : QStringLiteral("\u02C4"));
-    } else {
-      mark->setText(s1 > s2 ? QStringLiteral(">") : QStringLiteral("<"));
-    }
     const auto kind = comparison ? layout::TMarkKind::Comparison : layout::TMarkKind::Difference;
+    if (!comparison)
+      SetPoints(mark, TemplatePoints() - layout::DifferencePointsLess);
+    mark->setText(layout::MarkText(kind, op.Col1, op.Col2, s1, s2));
     // Wider than its box on both sides, so that no glyph is cut at its edges.
     mark->setGeometry(layout::MarkBox(kind, op.Row1, op.Col1, op.Row2, op.Col2)
                           .adjusted(-layout::MarkSlack, 0, layout::MarkSlack, 0));
-    mark->setAccessibleName(accessibility::MarkName(op, s1, s2));
+    mark->setAccessibleName(words::MarkName(op, s1, s2));
     mark->show();
   }
   for (int32_t r = 0; r < n; ++r)
     for (int32_t c = 0; c < n; ++c)
-      CellLabels[r][c]->setAccessibleDescription(accessibility::CellClues(r, c, Game));
+      CellLabels[r][c]->setAccessibleDescription(words::CellClues(r, c, Game));
+  Board->setAccessibleDescription(words::BoardDescription(n));
   // The shown marks and the cells in play are a new set of children.
-  for (QWidget* container :
-       {static_cast<QWidget*>(centralWidget()), static_cast<QWidget*>(Board)}) {
-    QAccessibleEvent reorder(container, QAccessible::ObjectReorder);
-    QAccessible::updateAccessibility(&reorder);
-  }
+  Announcer->ChildrenChanged(centralWidget());
+  Announcer->ChildrenChanged(Board);
 
   btDone->setEnabled(true);
   btClearAll->setEnabled(true);
   btShow->setEnabled(false);
+  Announcer->Say(words::NewPuzzle(n, static_cast<int32_t>(Game.Operators.size())));
 }
 
 void TfOrdalune::mPuzzleExitClick() {
@@ -356,6 +373,7 @@ void TfOrdalune::ChooseSize(int32_t size) {
   for (int32_t s = 4; s <= 6; ++s)
     mOptionsSizes[static_cast<size_t>(s - 4)]->setChecked(s == size);
   NextPuzzleSize = size;
+  Announcer->Say(words::NextSize(size));
 }
 
 void TfOrdalune::mHelpCopyrightClick() {
@@ -377,6 +395,7 @@ void TfOrdalune::SelectCell(int32_t row, int32_t col) {
   if (shape->BrushColor() == Red) {
     shape->SetBrushColor(White);
     SetSelection(-1, -1);
+    Announcer->Say(words::Deselected());
     return;
   }
   if (SelRow != -1 && SelCol != -1)
@@ -387,25 +406,31 @@ void TfOrdalune::SelectCell(int32_t row, int32_t col) {
 
 // SelRow and SelCol, and the selection that assistive tools are told of with them.
 void TfOrdalune::SetSelection(int32_t row, int32_t col) {
-  if (SelRow != -1 && SelCol != -1)
+  if (SelRow == row && SelCol == col)
+    return;
+  if (SelRow != -1 && SelCol != -1) {
     CellLabels[SelRow][SelCol]->SetSelected(false);
+    Announcer->CellSelected(CellLabels[SelRow][SelCol]);
+  }
   SelRow = row;
   SelCol = col;
-  if (row != -1 && col != -1)
+  if (row != -1 && col != -1) {
     CellLabels[row][col]->SetSelected(true);
+    Announcer->CellSelected(CellLabels[row][col]);
+  }
 }
 
 void TfOrdalune::WriteCell(const QString& text) {
   if (!btDone->isEnabled() || SelRow == -1 || SelCol == -1)
     return;
-  SetCellText(SelRow, SelCol, text);
+  SetCellText(SelRow, SelCol, text, true);
 }
 
-void TfOrdalune::SetCellText(int32_t row, int32_t col, const QString& text) {
+void TfOrdalune::SetCellText(int32_t row, int32_t col, const QString& text, bool speak) {
   TStaticText* cell = CellLabels[row][col];
   const QString before = cell->text();
   cell->setText(text);
-  accessibility::CellTextChanged(cell, before, text);
+  Announcer->CellWritten(cell, before, text, speak);
 }
 
 // As a click on the cell the focus lands on; the board moves only the focus while frozen.
@@ -434,8 +459,27 @@ void TfOrdalune::LeaveBoard(bool forward) {
   }
 }
 
+void TfOrdalune::FocusBoardCell(int32_t row, int32_t col) {
+  if (CellLabels[row][col]->hasFocus())
+    Announcer->FocusAfresh(CellLabels[row][col]);
+  else
+    Board->FocusCell(row, col);
+}
+
+// The focused cell's row or column, cell by cell, the focused one marked.
+void TfOrdalune::SayLine(bool wholeRow, int32_t row, int32_t col) {
+  QStringList texts;
+  for (int32_t i = 0; i < Game.PuzzleSize; ++i)
+    texts << (wholeRow ? CellLabels[row][i] : CellLabels[i][col])->text();
+  const bool selected = SelRow == row && SelCol == col;
+  Announcer->Say(
+      words::LineWords(wholeRow, wholeRow ? row : col, texts, wholeRow ? col : row,
+                       selected ? words::TCellMark::Selected : words::TCellMark::Focused));
+}
+
 void TfOrdalune::btClearAllClick() {
   ClearBoard();
+  Announcer->Say(words::BoardEmpty());
 }
 
 void TfOrdalune::ClearBoard() {
@@ -443,13 +487,17 @@ void TfOrdalune::ClearBoard() {
   for (int32_t r = 0; r < n; ++r) {
     for (int32_t c = 0; c < n; ++c) {
       CellShapes[r][c]->SetBrushColor(White);
-      SetCellText(r, c, QString());
+      SetCellText(r, c, QString(), false);
     }
   }
   SetSelection(-1, -1);
 }
 
 void TfOrdalune::btDoneClick() {
+  // Where the player goes next, once the verdict is read: the board, to read it.
+  const bool selected = SelRow != -1 && SelCol != -1;
+  const int32_t nextRow = selected ? SelRow : Board->LastRow();
+  const int32_t nextCol = selected ? SelCol : Board->LastCol();
   SetSelection(-1, -1); // the cell stays red, but is no longer selected
   const int32_t n = Game.PuzzleSize;
   TGrid entries{};
@@ -470,6 +518,7 @@ void TfOrdalune::btDoneClick() {
   }
   btDone->setEnabled(false);
   btClearAll->setEnabled(false);
+  FocusBoardCell(nextRow, nextCol);
 }
 
 void TfOrdalune::btShowClick() {
@@ -477,8 +526,10 @@ void TfOrdalune::btShowClick() {
   for (int32_t r = 0; r < n; ++r) {
     for (int32_t c = 0; c < n; ++c) {
       CellShapes[r][c]->SetBrushColor(White);
-      SetCellText(r, c, QString::fromStdString(RevealText(Game, r, c)));
+      SetCellText(r, c, QString::fromStdString(RevealText(Game, r, c)), false);
     }
   }
   btShow->setEnabled(false);
+  // The solution is read cell by cell from the first, which is spoken.
+  FocusBoardCell(0, 0);
 }

@@ -8,13 +8,13 @@
 
 #include <QMainWindow>
 #include <array>
-#include <optional>
 
 class QAction;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class TAnnouncer;
 class TBoard;
 class TShape;
 class TStaticText;
@@ -22,9 +22,6 @@ class TStaticText;
 class TfOrdalune : public QMainWindow {
   Q_OBJECT
 public:
-  // Without a seed the generator is seeded from the millisecond tick counter.
-  explicit TfOrdalune(TDesktopServices services = TDesktopServices::System(),
-                      std::optional<uint32_t> seed = std::nullopt, QWidget* parent = nullptr);
   // Takes its puzzles from a supply started earlier, whose first 6 x 6 may be under way.
   TfOrdalune(TDesktopServices services, TPuzzleSupply puzzles, QWidget* parent = nullptr);
 
@@ -36,7 +33,9 @@ public:
   const TPuzzleSupply& PuzzlesAhead() const { return Puzzles; }
 
 private:
-  void BuildLayout();
+  void BuildBoard(QWidget* client);
+  void BuildControls(QWidget* client);
+  void BuildKeys();
   void BuildMenu();
   void FormCreate();
 
@@ -55,12 +54,15 @@ private:
   void btShowClick();
 
   void ClearBoard(); // in-play cells white and empty, no selection
-  void SetCellText(int32_t row, int32_t col, const QString& text);
+  // `speak`: the change is spoken; else the caller speaks the whole action once.
+  void SetCellText(int32_t row, int32_t col, const QString& text, bool speak);
 
   // Keyboard play: into the board, moves within it, and back into the tab cycle.
   void EnterBoard();
   void MoveInBoard(int32_t row, int32_t col);
   void LeaveBoard(bool forward);
+  void FocusBoardCell(int32_t row, int32_t col); // spoken afresh if it has the focus already
+  void SayLine(bool wholeRow, int32_t row, int32_t col);
   void PlaceOnScreen(); // where designed, or moved just enough to fit the screen
   int32_t TemplatePoints() const;
 
@@ -99,5 +101,6 @@ private:
   std::array<std::array<TStaticText*, MaxPuzzleSize>, MaxPuzzleSize> CellLabels{};
   std::array<QLabel*, layout::MarkCount> OperatorLabels{};
   TBoard* Board = nullptr;
+  TAnnouncer* Announcer = nullptr;
   std::array<QWidget*, 9> TabCycle{};
 };
