@@ -16,6 +16,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -32,7 +33,10 @@ const QColor Red(0xFF, 0x00, 0x00);
 const QColor Blue(0x00, 0x00, 0xFF);
 const QColor Cream(0xFF, 0xFB, 0xF0);
 const QColor Black(0x00, 0x00, 0x00);
-const QString Caption = QStringLiteral("Ordalune");
+// The boxes' caption, the game's name.
+QString Caption() {
+  return QCoreApplication::translate("TfOrdalune", "Ordalune");
+}
 
 QFont PixelFont(const QFont& base, int px, bool bold) {
   QFont font = base;
@@ -77,7 +81,7 @@ TfOrdalune::TfOrdalune(TDesktopServices services, std::optional<uint32_t> seed, 
 
 TfOrdalune::TfOrdalune(TDesktopServices services, TPuzzleSupply puzzles, QWidget* parent)
     : QMainWindow(parent), Services(std::move(services)), Puzzles(std::move(puzzles)) {
-  setWindowTitle(Caption);
+  setWindowTitle(Caption());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -109,14 +113,14 @@ void TfOrdalune::BuildMenu() {
     return action;
   };
 
-  mPuzzle = bar->addMenu(QStringLiteral("Puzzle"));
+  mPuzzle = bar->addMenu(tr("Puzzle"));
   mPuzzle->setObjectName(QStringLiteral("mPuzzle"));
-  mPuzzleNew = item(mPuzzle, "mPuzzleNew", QStringLiteral("New"), &TfOrdalune::mPuzzleNewClick);
-  mPuzzleExit = item(mPuzzle, "mPuzzleExit", QStringLiteral("Exit"), &TfOrdalune::mPuzzleExitClick);
+  mPuzzleNew = item(mPuzzle, "mPuzzleNew", tr("New"), &TfOrdalune::mPuzzleNewClick);
+  mPuzzleExit = item(mPuzzle, "mPuzzleExit", tr("Exit"), &TfOrdalune::mPuzzleExitClick);
 
-  mOptions = bar->addMenu(QStringLiteral("Options"));
+  mOptions = bar->addMenu(tr("Options"));
   mOptions->setObjectName(QStringLiteral("mOptions"));
-  mOptionsSize = mOptions->addMenu(QStringLiteral("Puzzle size"));
+  mOptionsSize = mOptions->addMenu(tr("Puzzle size"));
   mOptionsSize->setObjectName(QStringLiteral("mOptionsSize"));
   // "4 x 4" is no right-to-left text: the bidirectional rules would read it "x 4 4".
   mOptionsSize->setLayoutDirection(Qt::LeftToRight);
@@ -130,14 +134,14 @@ void TfOrdalune::BuildMenu() {
     mOptionsSizes[static_cast<size_t>(size - 4)] = action;
   }
 
-  mHelp = bar->addMenu(QStringLiteral("Help"));
+  mHelp = bar->addMenu(tr("Help"));
   mHelp->setObjectName(QStringLiteral("mHelp"));
-  mHelpCopyright = item(mHelp, "mHelpCopyright", QStringLiteral("Source and copyright"),
-                        &TfOrdalune::mHelpCopyrightClick);
-  mHelpWebsite = item(mHelp, "mHelpWebsite", QStringLiteral("\"Duzori zid Ozozori\" website"),
+  mHelpCopyright =
+      item(mHelp, "mHelpCopyright", tr("Source and copyright"), &TfOrdalune::mHelpCopyrightClick);
+  mHelpWebsite = item(mHelp, "mHelpWebsite", tr("\"Duzori zid Ozozori\" website"),
                       &TfOrdalune::mHelpWebsiteClick);
   mHelp->addSeparator()->setObjectName(QStringLiteral("MenuItem1"));
-  mHelpAbout = item(mHelp, "mHelpAbout", QStringLiteral("About"), &TfOrdalune::mHelpAboutClick);
+  mHelpAbout = item(mHelp, "mHelpAbout", tr("About"), &TfOrdalune::mHelpAboutClick);
 }
 
 void TfOrdalune::BuildLayout() {
@@ -195,7 +199,7 @@ void TfOrdalune::BuildLayout() {
   connect(Board, &TBoard::writeRequested, this, &TfOrdalune::WriteCell);
   connect(Board, &TBoard::leaveRequested, this, &TfOrdalune::LeaveBoard);
 
-  StaticText1 = new QLabel(QStringLiteral("Logic game: Ordalune."), client);
+  StaticText1 = new QLabel(tr("Logic game: Ordalune."), client);
   StaticText1->setObjectName(QStringLiteral("StaticText1"));
   StaticText1->setGeometry(layout::TitlePlace);
   StaticText1->setFont(PixelFont(client->font(), layout::TitleFontPx, true));
@@ -203,8 +207,8 @@ void TfOrdalune::BuildLayout() {
 
   edRules = MakeMemo(client, "edRules", layout::RulesPlace, texts::Rules());
   edHelp = MakeMemo(client, "edHelp", layout::HelpPlace, texts::Help());
-  edRules->setAccessibleName(QStringLiteral("Rules"));
-  edHelp->setAccessibleName(QStringLiteral("Help"));
+  edRules->setAccessibleName(tr("Rules"));
+  edHelp->setAccessibleName(tr("Help"));
 
   // The buttons in the order of their places.
   QPushButton** const buttons[] = {&btNumbers[0], &btNumbers[1], &btNumbers[2], &btNumbers[3],
@@ -213,7 +217,10 @@ void TfOrdalune::BuildLayout() {
   static_assert(std::size(buttons) == std::size(layout::ButtonPlaces));
   for (size_t i = 0; i < std::size(buttons); ++i) {
     const layout::TButtonPlace& place = layout::ButtonPlaces[i];
-    auto* button = new QPushButton(QLatin1String(place.Text), client);
+    // The digits are the same in every language.
+    const bool digit = place.Text[0] >= '0' && place.Text[0] <= '9' && place.Text[1] == '\0';
+    auto* button =
+        new QPushButton(digit ? QString::fromLatin1(place.Text) : tr(place.Text), client);
     button->setObjectName(QLatin1String(place.Name));
     button->setGeometry(place.Place);
     *buttons[i] = button;
@@ -359,7 +366,7 @@ void TfOrdalune::ChooseSize(int32_t size) {
 }
 
 void TfOrdalune::mHelpCopyrightClick() {
-  Services.ShowInformation(this, Caption, texts::Credits());
+  Services.ShowInformation(this, Caption(), texts::Credits());
 }
 
 void TfOrdalune::mHelpWebsiteClick() {
@@ -367,7 +374,7 @@ void TfOrdalune::mHelpWebsiteClick() {
 }
 
 void TfOrdalune::mHelpAboutClick() {
-  Services.ShowInformation(this, QStringLiteral("About \"Ordalune\""), texts::About());
+  Services.ShowInformation(this, tr("About \"Ordalune\""), texts::About());
 }
 
 void TfOrdalune::SelectCell(int32_t row, int32_t col) {
@@ -460,12 +467,11 @@ void TfOrdalune::btDoneClick() {
     }
   }
   if (CheckEntries(n, entries, Game.Operators)) {
-    Services.ShowInformation(this, Caption,
-                             QStringLiteral("You have successfully solved this Ordalune puzzle!"));
+    Services.ShowInformation(this, Caption(),
+                             tr("You have successfully solved this Ordalune puzzle!"));
   } else {
     Services.ShowInformation(
-        this, Caption,
-        QStringLiteral("Sorry. Your numbers are no valid solution of this Ordalune puzzle !"));
+        this, Caption(), tr("Sorry. Your numbers are no valid solution of this Ordalune puzzle !"));
     btShow->setEnabled(true);
   }
   btDone->setEnabled(false);

@@ -12,6 +12,7 @@
 #include "statictext.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 
 namespace accessibility {
 
@@ -41,18 +42,23 @@ void Install() {
 }
 
 QString PlaceName(int32_t row, int32_t col) {
-  return QStringLiteral("row %1, column %2").arg(row + 1).arg(col + 1);
+  return QCoreApplication::translate("accessibility", "row %1, column %2", "a cell's place, spoken")
+      .arg(row + 1)
+      .arg(col + 1);
 }
 
 QString CellName(int32_t row, int32_t col, const QString& text, bool selected) {
   QString name = PlaceName(row, col) + QStringLiteral(", ") + CellValue(text);
   if (selected)
-    name += QStringLiteral(", selected");
+    name += QStringLiteral(", ") +
+            QCoreApplication::translate("accessibility", "selected", "a cell, spoken");
   return name;
 }
 
 QString CellValue(const QString& text) {
-  return text.isEmpty() ? QStringLiteral("empty") : text;
+  return text.isEmpty() ? QCoreApplication::translate("accessibility", "empty",
+                                                      "a cell without a number, spoken")
+                        : text;
 }
 
 QString CellClues(int32_t row, int32_t col, const TPuzzle& puzzle) {
@@ -68,10 +74,16 @@ QString CellClues(int32_t row, int32_t col, const TPuzzle& puzzle) {
         first ? puzzle.Solution[clue.Row2][clue.Col2] : puzzle.Solution[clue.Row1][clue.Col1];
     const QString place = first ? PlaceName(clue.Row2, clue.Col2) : PlaceName(clue.Row1, clue.Col1);
     if (IsComparison(clue)) {
-      clues << (mine > other ? QStringLiteral("greater than ") : QStringLiteral("less than ")) +
-                   place;
+      clues << (mine > other
+                    ? QCoreApplication::translate("accessibility", "greater than %1",
+                                                  "this cell's clue: the other cell's place")
+                    : QCoreApplication::translate("accessibility", "less than %1",
+                                                  "this cell's clue: the other cell's place"))
+                   .arg(place);
     } else {
-      clues << QStringLiteral("difference %1 with %2")
+      clues << QCoreApplication::translate(
+                   "accessibility", "difference %1 with %2",
+                   "this cell's clue: the difference, the other cell's place")
                    .arg(QString::fromStdString(clue.Symbol), place);
     }
   }
@@ -102,11 +114,14 @@ QString MarkName(const TOperator& clue, int32_t s1, int32_t s2) {
   const QString first = PlaceName(clue.Row1, clue.Col1);
   const QString second = PlaceName(clue.Row2, clue.Col2);
   if (IsComparison(clue)) {
-    return first +
-           (s1 > s2 ? QStringLiteral(" is greater than ") : QStringLiteral(" is less than ")) +
-           second;
+    return (s1 > s2 ? QCoreApplication::translate("accessibility", "%1 is greater than %2",
+                                                  "a clue mark: two cells' places")
+                    : QCoreApplication::translate("accessibility", "%1 is less than %2",
+                                                  "a clue mark: two cells' places"))
+        .arg(first, second);
   }
-  return QStringLiteral("%1 minus %2 is %3")
+  return QCoreApplication::translate("accessibility", "%1 minus %2 is %3",
+                                     "a clue mark: two cells' places and their difference")
       .arg(first, second, QString::fromStdString(clue.Symbol));
 }
 

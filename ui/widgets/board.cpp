@@ -10,7 +10,7 @@
 TBoard::TBoard(const TCells& cells, const QRect& square, QWidget* parent)
     : QWidget(parent), Cells(cells) {
   setObjectName(QStringLiteral("Board"));
-  setAccessibleName(QStringLiteral("Board"));
+  setAccessibleName(tr("Board"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setGeometry(square);
   for (int32_t r = 0; r < MaxPuzzleSize; ++r) {

@@ -1,0 +1,223 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>TBoard</name>
+    <message>
+        <source>Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfOrdalune</name>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordalune</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puzzle size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source and copyright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Duzori zid Ozozori&quot; website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logic game: Ordalune.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About &quot;Ordalune&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have successfully solved this Ordalune puzzle!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry. Your numbers are no valid solution of this Ordalune puzzle !</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>accessibility</name>
+    <message>
+        <source>row %1, column %2</source>
+        <comment>a cell&apos;s place, spoken</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected</source>
+        <comment>a cell, spoken</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <comment>a cell without a number, spoken</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>greater than %1</source>
+        <comment>this cell&apos;s clue: the other cell&apos;s place</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>less than %1</source>
+        <comment>this cell&apos;s clue: the other cell&apos;s place</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>difference %1 with %2</source>
+        <comment>this cell&apos;s clue: the difference, the other cell&apos;s place</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is greater than %2</source>
+        <comment>a clue mark: two cells&apos; places</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is less than %2</source>
+        <comment>a clue mark: two cells&apos; places</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minus %2 is %3</source>
+        <comment>a clue mark: two cells&apos; places and their difference</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>texts</name>
+    <message>
+        <source>en</source>
+        <comment>the language of this translation, as in its file name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the release month: the month&apos;s name, then the year</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordalune rules:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. In each field of the NxN grid, write numbers from 1 to N.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. In each row and each column, each number must be written exactly once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3. A comparison operator between two fields indicates which of these fields&apos; numbers is the biggest (&gt;) resp. smallest (&lt;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4. A number between two fields indicates the difference of these fields&apos; numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordalune application help:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click the field, where you want to place a number, then click a number button to write it into the selected field. Use the &quot;Clear&quot; button to clear the selected field.</source>
+        <comment>&quot;Clear&quot; is the button&apos;s text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you have written all your numbers, push the &quot;Done&quot; button to check the solution.</source>
+        <comment>&quot;Done&quot; is the button&apos;s text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logic game: Ordalune.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill the grid fields with numbers from 1 to N, in a way, that all comparison relationships </source>
+        <comment>joined directly to the next piece: ends with a space</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and difference operations are fulfilled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1, %2, by the Ordalune authors (%3).</source>
+        <comment>the version, the release month, the authors&apos; web address</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See also: Source and copyright.</source>
+        <comment>&quot;Source and copyright&quot; is the Help menu&apos;s entry</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Ordalune puzzle was found on the puzzle website %1. </source>
+        <comment>the website&apos;s address; joined directly to the next piece: ends with a space</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This logic puzzle, also known under another name, is a variant of a grid puzzle built on comparison signs; it may first have been published in a Japanese puzzle magazine, in its issue of June 2001, and may be in the public domain. </source>
+        <comment>joined directly to the next piece: ends with a space</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Ordalune application is freeware and open source, like all the puzzle and other applications on the Ordalune authors&apos; website %1.</source>
+        <comment>the authors&apos; web address</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
