@@ -5,86 +5,86 @@
     <name>TBoard</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielfeld</translation>
     </message>
 </context>
 <context>
     <name>TfOrdalune</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle leeren</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung</translation>
     </message>
     <message>
         <source>Ordalune</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordalune</translation>
     </message>
     <message>
         <source>Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Puzzle size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätselgröße</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Source and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkunft und Urheberrecht</translation>
     </message>
     <message>
         <source>&quot;Duzori zid Ozozori&quot; website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website „Duzori zid Ozozori“</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Logic game: Ordalune.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logikspiel: Ordalune.</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeln</translation>
     </message>
     <message>
         <source>About &quot;Ordalune&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Über „Ordalune“</translation>
     </message>
     <message>
         <source>You have successfully solved this Ordalune puzzle!</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast dieses Ordalune-Rätsel erfolgreich gelöst!</translation>
     </message>
     <message>
         <source>Sorry. Your numbers are no valid solution of this Ordalune puzzle !</source>
-        <translation type="unfinished"></translation>
+        <translation>Schade. Deine Zahlen sind keine gültige Lösung dieses Ordalune-Rätsels!</translation>
     </message>
 </context>
 <context>
@@ -92,47 +92,47 @@
     <message>
         <source>row %1, column %2</source>
         <comment>a cell&apos;s place, spoken</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2</translation>
     </message>
     <message>
         <source>selected</source>
         <comment>a cell, spoken</comment>
-        <translation type="unfinished"></translation>
+        <translation>ausgewählt</translation>
     </message>
     <message>
         <source>empty</source>
         <comment>a cell without a number, spoken</comment>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>greater than %1</source>
         <comment>this cell&apos;s clue: the other cell&apos;s place</comment>
-        <translation type="unfinished"></translation>
+        <translation>größer als %1</translation>
     </message>
     <message>
         <source>less than %1</source>
         <comment>this cell&apos;s clue: the other cell&apos;s place</comment>
-        <translation type="unfinished"></translation>
+        <translation>kleiner als %1</translation>
     </message>
     <message>
         <source>difference %1 with %2</source>
         <comment>this cell&apos;s clue: the difference, the other cell&apos;s place</comment>
-        <translation type="unfinished"></translation>
+        <translation>Differenz %1 zu %2</translation>
     </message>
     <message>
         <source>%1 is greater than %2</source>
         <comment>a clue mark: two cells&apos; places</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist größer als %2</translation>
     </message>
     <message>
         <source>%1 is less than %2</source>
         <comment>a clue mark: two cells&apos; places</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kleiner als %2</translation>
     </message>
     <message>
         <source>%1 minus %2 is %3</source>
         <comment>a clue mark: two cells&apos; places and their difference</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 minus %2 ist %3</translation>
     </message>
 </context>
 <context>
@@ -140,84 +140,84 @@
     <message>
         <source>en</source>
         <comment>the language of this translation, as in its file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>the release month: the month&apos;s name, then the year</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Ordalune rules:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordalune-Regeln:</translation>
     </message>
     <message>
         <source>1. In each field of the NxN grid, write numbers from 1 to N.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Schreibe in jedes Feld des NxN-Gitters eine Zahl von 1 bis N.</translation>
     </message>
     <message>
         <source>2. In each row and each column, each number must be written exactly once.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. In jeder Zeile und jeder Spalte muss jede Zahl genau einmal stehen.</translation>
     </message>
     <message>
         <source>3. A comparison operator between two fields indicates which of these fields&apos; numbers is the biggest (&gt;) resp. smallest (&lt;).</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Ein Vergleichszeichen zwischen zwei Feldern gibt an, welche ihrer beiden Zahlen die größere (&gt;) bzw. die kleinere (&lt;) ist.</translation>
     </message>
     <message>
         <source>4. A number between two fields indicates the difference of these fields&apos; numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Eine Zahl zwischen zwei Feldern gibt die Differenz ihrer Zahlen an.</translation>
     </message>
     <message>
         <source>Ordalune application help:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zu Ordalune:</translation>
     </message>
     <message>
         <source>Click the field, where you want to place a number, then click a number button to write it into the selected field. Use the &quot;Clear&quot; button to clear the selected field.</source>
         <comment>&quot;Clear&quot; is the button&apos;s text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klicke auf das Feld, in das du eine Zahl setzen willst, und dann auf einen Zahlenknopf, um sie in das ausgewählte Feld zu schreiben. Mit dem Knopf „Löschen“ leerst du das ausgewählte Feld.</translation>
     </message>
     <message>
         <source>When you have written all your numbers, push the &quot;Done&quot; button to check the solution.</source>
         <comment>&quot;Done&quot; is the button&apos;s text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wenn du alle Zahlen eingetragen hast, drücke den Knopf „Fertig“, um die Lösung zu prüfen.</translation>
     </message>
     <message>
         <source>Logic game: Ordalune.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logikspiel: Ordalune.</translation>
     </message>
     <message>
         <source>Fill the grid fields with numbers from 1 to N, in a way, that all comparison relationships </source>
         <comment>joined directly to the next piece: ends with a space</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fülle die Felder des Gitters so mit Zahlen von 1 bis N, dass alle Vergleichsbeziehungen </translation>
     </message>
     <message>
         <source>and difference operations are fulfilled.</source>
-        <translation type="unfinished"></translation>
+        <translation>und Differenzangaben erfüllt sind.</translation>
     </message>
     <message>
         <source>Version %1, %2, by the Ordalune authors (%3).</source>
         <comment>the version, the release month, the authors&apos; web address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1, %2, von den Ordalune-Autoren (%3).</translation>
     </message>
     <message>
         <source>See also: Source and copyright.</source>
         <comment>&quot;Source and copyright&quot; is the Help menu&apos;s entry</comment>
-        <translation type="unfinished"></translation>
+        <translation>Siehe auch: Herkunft und Urheberrecht.</translation>
     </message>
     <message>
         <source>The Ordalune puzzle was found on the puzzle website %1. </source>
         <comment>the website&apos;s address; joined directly to the next piece: ends with a space</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Ordalune-Rätsel stammt von der Rätsel-Website %1. </translation>
     </message>
     <message>
         <source>This logic puzzle, also known under another name, is a variant of a grid puzzle built on comparison signs; it may first have been published in a Japanese puzzle magazine, in its issue of June 2001, and may be in the public domain. </source>
         <comment>joined directly to the next piece: ends with a space</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Logikrätsel, auch unter einem anderen Namen bekannt, ist eine Variante eines Gitterrätsels mit Vergleichszeichen; es erschien wohl zuerst in einer japanischen Rätselzeitschrift, in deren Ausgabe vom Juni 2001, und ist möglicherweise gemeinfrei. </translation>
     </message>
     <message>
         <source>The Ordalune application is freeware and open source, like all the puzzle and other applications on the Ordalune authors&apos; website %1.</source>
         <comment>the authors&apos; web address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm Ordalune ist Freeware und quelloffen, wie alle Rätsel- und anderen Programme auf der Website der Ordalune-Autoren %1.</translation>
     </message>
 </context>
 </TS>

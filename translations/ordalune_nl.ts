@@ -5,86 +5,86 @@
     <name>TBoard</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Speelveld</translation>
     </message>
 </context>
 <context>
     <name>TfOrdalune</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Wis alles</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplossing</translation>
     </message>
     <message>
         <source>Ordalune</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordalune</translation>
     </message>
     <message>
         <source>Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzel</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties</translation>
     </message>
     <message>
         <source>Puzzle size</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzelgrootte</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Source and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron en auteursrecht</translation>
     </message>
     <message>
         <source>&quot;Duzori zid Ozozori&quot; website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website &quot;Duzori zid Ozozori&quot;</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>Logic game: Ordalune.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logicaspel: Ordalune.</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regels</translation>
     </message>
     <message>
         <source>About &quot;Ordalune&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Over &quot;Ordalune&quot;</translation>
     </message>
     <message>
         <source>You have successfully solved this Ordalune puzzle!</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt deze Ordalune-puzzel met succes opgelost!</translation>
     </message>
     <message>
         <source>Sorry. Your numbers are no valid solution of this Ordalune puzzle !</source>
-        <translation type="unfinished"></translation>
+        <translation>Helaas. Je getallen zijn geen geldige oplossing van deze Ordalune-puzzel!</translation>
     </message>
 </context>
 <context>
@@ -92,47 +92,47 @@
     <message>
         <source>row %1, column %2</source>
         <comment>a cell&apos;s place, spoken</comment>
-        <translation type="unfinished"></translation>
+        <translation>rij %1, kolom %2</translation>
     </message>
     <message>
         <source>selected</source>
         <comment>a cell, spoken</comment>
-        <translation type="unfinished"></translation>
+        <translation>geselecteerd</translation>
     </message>
     <message>
         <source>empty</source>
         <comment>a cell without a number, spoken</comment>
-        <translation type="unfinished"></translation>
+        <translation>leeg</translation>
     </message>
     <message>
         <source>greater than %1</source>
         <comment>this cell&apos;s clue: the other cell&apos;s place</comment>
-        <translation type="unfinished"></translation>
+        <translation>groter dan %1</translation>
     </message>
     <message>
         <source>less than %1</source>
         <comment>this cell&apos;s clue: the other cell&apos;s place</comment>
-        <translation type="unfinished"></translation>
+        <translation>kleiner dan %1</translation>
     </message>
     <message>
         <source>difference %1 with %2</source>
         <comment>this cell&apos;s clue: the difference, the other cell&apos;s place</comment>
-        <translation type="unfinished"></translation>
+        <translation>verschil %1 met %2</translation>
     </message>
     <message>
         <source>%1 is greater than %2</source>
         <comment>a clue mark: two cells&apos; places</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is groter dan %2</translation>
     </message>
     <message>
         <source>%1 is less than %2</source>
         <comment>a clue mark: two cells&apos; places</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is kleiner dan %2</translation>
     </message>
     <message>
         <source>%1 minus %2 is %3</source>
         <comment>a clue mark: two cells&apos; places and their difference</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 is %3</translation>
     </message>
 </context>
 <context>
@@ -140,84 +140,84 @@
     <message>
         <source>en</source>
         <comment>the language of this translation, as in its file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>nl</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>the release month: the month&apos;s name, then the year</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Ordalune rules:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordalune-regels:</translation>
     </message>
     <message>
         <source>1. In each field of the NxN grid, write numbers from 1 to N.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Schrijf in elk veld van het NxN-rooster een getal van 1 tot en met N.</translation>
     </message>
     <message>
         <source>2. In each row and each column, each number must be written exactly once.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. In elke rij en elke kolom moet elk getal precies één keer staan.</translation>
     </message>
     <message>
         <source>3. A comparison operator between two fields indicates which of these fields&apos; numbers is the biggest (&gt;) resp. smallest (&lt;).</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Een vergelijkingsteken tussen twee velden geeft aan welk van hun getallen het grootste (&gt;) of het kleinste (&lt;) is.</translation>
     </message>
     <message>
         <source>4. A number between two fields indicates the difference of these fields&apos; numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Een getal tussen twee velden geeft het verschil tussen hun getallen aan.</translation>
     </message>
     <message>
         <source>Ordalune application help:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hulp bij Ordalune:</translation>
     </message>
     <message>
         <source>Click the field, where you want to place a number, then click a number button to write it into the selected field. Use the &quot;Clear&quot; button to clear the selected field.</source>
         <comment>&quot;Clear&quot; is the button&apos;s text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klik op het veld waar je een getal wilt plaatsen en daarna op een getalknop om het in het geselecteerde veld te zetten. Met de knop &quot;Wissen&quot; maak je het geselecteerde veld leeg.</translation>
     </message>
     <message>
         <source>When you have written all your numbers, push the &quot;Done&quot; button to check the solution.</source>
         <comment>&quot;Done&quot; is the button&apos;s text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Als je al je getallen hebt geschreven, druk dan op de knop &quot;Klaar&quot; om de oplossing te controleren.</translation>
     </message>
     <message>
         <source>Logic game: Ordalune.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logicaspel: Ordalune.</translation>
     </message>
     <message>
         <source>Fill the grid fields with numbers from 1 to N, in a way, that all comparison relationships </source>
         <comment>joined directly to the next piece: ends with a space</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vul de velden van het rooster met getallen van 1 tot en met N, zodat aan alle vergelijkingen </translation>
     </message>
     <message>
         <source>and difference operations are fulfilled.</source>
-        <translation type="unfinished"></translation>
+        <translation>en verschillen is voldaan.</translation>
     </message>
     <message>
         <source>Version %1, %2, by the Ordalune authors (%3).</source>
         <comment>the version, the release month, the authors&apos; web address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1, %2, door de makers van Ordalune (%3).</translation>
     </message>
     <message>
         <source>See also: Source and copyright.</source>
         <comment>&quot;Source and copyright&quot; is the Help menu&apos;s entry</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zie ook: Bron en auteursrecht.</translation>
     </message>
     <message>
         <source>The Ordalune puzzle was found on the puzzle website %1. </source>
         <comment>the website&apos;s address; joined directly to the next piece: ends with a space</comment>
-        <translation type="unfinished"></translation>
+        <translation>De Ordalune-puzzel is gevonden op de puzzelwebsite %1. </translation>
     </message>
     <message>
         <source>This logic puzzle, also known under another name, is a variant of a grid puzzle built on comparison signs; it may first have been published in a Japanese puzzle magazine, in its issue of June 2001, and may be in the public domain. </source>
         <comment>joined directly to the next piece: ends with a space</comment>
-        <translation type="unfinished"></translation>
+        <translation>Deze logische puzzel, ook onder een andere naam bekend, is een variant van een roosterpuzzel met vergelijkingstekens; hij is mogelijk voor het eerst verschenen in een Japans puzzeltijdschrift, in het nummer van juni 2001, en behoort mogelijk tot het publieke domein. </translation>
     </message>
     <message>
         <source>The Ordalune application is freeware and open source, like all the puzzle and other applications on the Ordalune authors&apos; website %1.</source>
         <comment>the authors&apos; web address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Het programma Ordalune is freeware en open source, net als alle puzzel- en andere programma&apos;s op de website van de makers van Ordalune %1.</translation>
     </message>
 </context>
 </TS>

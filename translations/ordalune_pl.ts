@@ -5,86 +5,86 @@
     <name>TBoard</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plansza</translation>
     </message>
 </context>
 <context>
     <name>TfOrdalune</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozwiąż</translation>
     </message>
     <message>
         <source>Ordalune</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordalune</translation>
     </message>
     <message>
         <source>Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Łamigłówka</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>Puzzle size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar łamigłówki</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>Source and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło i prawa autorskie</translation>
     </message>
     <message>
         <source>&quot;Duzori zid Ozozori&quot; website</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona „Duzori zid Ozozori”</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>Logic game: Ordalune.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra logiczna: Ordalune.</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasady</translation>
     </message>
     <message>
         <source>About &quot;Ordalune&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie „Ordalune”</translation>
     </message>
     <message>
         <source>You have successfully solved this Ordalune puzzle!</source>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się rozwiązać tę łamigłówkę Ordalune!</translation>
     </message>
     <message>
         <source>Sorry. Your numbers are no valid solution of this Ordalune puzzle !</source>
-        <translation type="unfinished"></translation>
+        <translation>Niestety. Twoje liczby nie są poprawnym rozwiązaniem tej łamigłówki Ordalune!</translation>
     </message>
 </context>
 <context>
@@ -92,47 +92,47 @@
     <message>
         <source>row %1, column %2</source>
         <comment>a cell&apos;s place, spoken</comment>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1, kolumna %2</translation>
     </message>
     <message>
         <source>selected</source>
         <comment>a cell, spoken</comment>
-        <translation type="unfinished"></translation>
+        <translation>zaznaczona</translation>
     </message>
     <message>
         <source>empty</source>
         <comment>a cell without a number, spoken</comment>
-        <translation type="unfinished"></translation>
+        <translation>pusta</translation>
     </message>
     <message>
         <source>greater than %1</source>
         <comment>this cell&apos;s clue: the other cell&apos;s place</comment>
-        <translation type="unfinished"></translation>
+        <translation>większa niż %1</translation>
     </message>
     <message>
         <source>less than %1</source>
         <comment>this cell&apos;s clue: the other cell&apos;s place</comment>
-        <translation type="unfinished"></translation>
+        <translation>mniejsza niż %1</translation>
     </message>
     <message>
         <source>difference %1 with %2</source>
         <comment>this cell&apos;s clue: the difference, the other cell&apos;s place</comment>
-        <translation type="unfinished"></translation>
+        <translation>różnica %1 — %2</translation>
     </message>
     <message>
         <source>%1 is greater than %2</source>
         <comment>a clue mark: two cells&apos; places</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ma większą liczbę niż %2</translation>
     </message>
     <message>
         <source>%1 is less than %2</source>
         <comment>a clue mark: two cells&apos; places</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ma mniejszą liczbę niż %2</translation>
     </message>
     <message>
         <source>%1 minus %2 is %3</source>
         <comment>a clue mark: two cells&apos; places and their difference</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 minus %2 to %3</translation>
     </message>
 </context>
 <context>
@@ -140,84 +140,84 @@
     <message>
         <source>en</source>
         <comment>the language of this translation, as in its file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>pl</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>the release month: the month&apos;s name, then the year</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Ordalune rules:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasady gry Ordalune:</translation>
     </message>
     <message>
         <source>1. In each field of the NxN grid, write numbers from 1 to N.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. W każdym polu siatki NxN wpisz liczbę od 1 do N.</translation>
     </message>
     <message>
         <source>2. In each row and each column, each number must be written exactly once.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. W każdym wierszu i każdej kolumnie każda liczba musi wystąpić dokładnie raz.</translation>
     </message>
     <message>
         <source>3. A comparison operator between two fields indicates which of these fields&apos; numbers is the biggest (&gt;) resp. smallest (&lt;).</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Znak porównania między dwoma polami wskazuje, która z ich liczb jest większa (&gt;) lub mniejsza (&lt;).</translation>
     </message>
     <message>
         <source>4. A number between two fields indicates the difference of these fields&apos; numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Liczba między dwoma polami wskazuje różnicę ich liczb.</translation>
     </message>
     <message>
         <source>Ordalune application help:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc programu Ordalune:</translation>
     </message>
     <message>
         <source>Click the field, where you want to place a number, then click a number button to write it into the selected field. Use the &quot;Clear&quot; button to clear the selected field.</source>
         <comment>&quot;Clear&quot; is the button&apos;s text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij pole, w którym chcesz umieścić liczbę, a potem przycisk z liczbą, aby wpisać ją w zaznaczone pole. Przycisk „Usuń” czyści zaznaczone pole.</translation>
     </message>
     <message>
         <source>When you have written all your numbers, push the &quot;Done&quot; button to check the solution.</source>
         <comment>&quot;Done&quot; is the button&apos;s text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gdy wpiszesz już wszystkie liczby, naciśnij przycisk „Gotowe”, aby sprawdzić rozwiązanie.</translation>
     </message>
     <message>
         <source>Logic game: Ordalune.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra logiczna: Ordalune.</translation>
     </message>
     <message>
         <source>Fill the grid fields with numbers from 1 to N, in a way, that all comparison relationships </source>
         <comment>joined directly to the next piece: ends with a space</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnij pola siatki liczbami od 1 do N tak, aby wszystkie relacje porównania </translation>
     </message>
     <message>
         <source>and difference operations are fulfilled.</source>
-        <translation type="unfinished"></translation>
+        <translation>i różnice były spełnione.</translation>
     </message>
     <message>
         <source>Version %1, %2, by the Ordalune authors (%3).</source>
         <comment>the version, the release month, the authors&apos; web address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wersja %1, %2, autorzy Ordalune (%3).</translation>
     </message>
     <message>
         <source>See also: Source and copyright.</source>
         <comment>&quot;Source and copyright&quot; is the Help menu&apos;s entry</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zobacz też: Źródło i prawa autorskie.</translation>
     </message>
     <message>
         <source>The Ordalune puzzle was found on the puzzle website %1. </source>
         <comment>the website&apos;s address; joined directly to the next piece: ends with a space</comment>
-        <translation type="unfinished"></translation>
+        <translation>Łamigłówkę Ordalune znaleziono na stronie z łamigłówkami %1. </translation>
     </message>
     <message>
         <source>This logic puzzle, also known under another name, is a variant of a grid puzzle built on comparison signs; it may first have been published in a Japanese puzzle magazine, in its issue of June 2001, and may be in the public domain. </source>
         <comment>joined directly to the next piece: ends with a space</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ta łamigłówka logiczna, znana też pod inną nazwą, jest odmianą łamigłówki na siatce, opartej na znakach porównania; być może po raz pierwszy ukazała się w japońskim czasopiśmie z łamigłówkami, w numerze z czerwca 2001 roku, i być może należy do domeny publicznej. </translation>
     </message>
     <message>
         <source>The Ordalune application is freeware and open source, like all the puzzle and other applications on the Ordalune authors&apos; website %1.</source>
         <comment>the authors&apos; web address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Program Ordalune jest darmowy i ma otwarte źródła, jak wszystkie łamigłówki i inne programy na stronie autorów Ordalune %1.</translation>
     </message>
 </context>
 </TS>

@@ -5,86 +5,86 @@
     <name>TBoard</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuleiro</translation>
     </message>
 </context>
 <context>
     <name>TfOrdalune</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Solução</translation>
     </message>
     <message>
         <source>Ordalune</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordalune</translation>
     </message>
     <message>
         <source>Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Puzzle size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da grade</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Source and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Origem e direitos autorais</translation>
     </message>
     <message>
         <source>&quot;Duzori zid Ozozori&quot; website</source>
-        <translation type="unfinished"></translation>
+        <translation>Site “Duzori zid Ozozori”</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Logic game: Ordalune.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo de lógica: Ordalune.</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regras</translation>
     </message>
     <message>
         <source>About &quot;Ordalune&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o “Ordalune”</translation>
     </message>
     <message>
         <source>You have successfully solved this Ordalune puzzle!</source>
-        <translation type="unfinished"></translation>
+        <translation>Você resolveu este quebra-cabeça Ordalune com sucesso!</translation>
     </message>
     <message>
         <source>Sorry. Your numbers are no valid solution of this Ordalune puzzle !</source>
-        <translation type="unfinished"></translation>
+        <translation>Desculpe. Seus números não são uma solução válida deste quebra-cabeça Ordalune!</translation>
     </message>
 </context>
 <context>
@@ -92,47 +92,47 @@
     <message>
         <source>row %1, column %2</source>
         <comment>a cell&apos;s place, spoken</comment>
-        <translation type="unfinished"></translation>
+        <translation>linha %1, coluna %2</translation>
     </message>
     <message>
         <source>selected</source>
         <comment>a cell, spoken</comment>
-        <translation type="unfinished"></translation>
+        <translation>selecionada</translation>
     </message>
     <message>
         <source>empty</source>
         <comment>a cell without a number, spoken</comment>
-        <translation type="unfinished"></translation>
+        <translation>vazia</translation>
     </message>
     <message>
         <source>greater than %1</source>
         <comment>this cell&apos;s clue: the other cell&apos;s place</comment>
-        <translation type="unfinished"></translation>
+        <translation>maior que %1</translation>
     </message>
     <message>
         <source>less than %1</source>
         <comment>this cell&apos;s clue: the other cell&apos;s place</comment>
-        <translation type="unfinished"></translation>
+        <translation>menor que %1</translation>
     </message>
     <message>
         <source>difference %1 with %2</source>
         <comment>this cell&apos;s clue: the difference, the other cell&apos;s place</comment>
-        <translation type="unfinished"></translation>
+        <translation>diferença de %1 com %2</translation>
     </message>
     <message>
         <source>%1 is greater than %2</source>
         <comment>a clue mark: two cells&apos; places</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 é maior que %2</translation>
     </message>
     <message>
         <source>%1 is less than %2</source>
         <comment>a clue mark: two cells&apos; places</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 é menor que %2</translation>
     </message>
     <message>
         <source>%1 minus %2 is %3</source>
         <comment>a clue mark: two cells&apos; places and their difference</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 menos %2 é %3</translation>
     </message>
 </context>
 <context>
@@ -140,84 +140,84 @@
     <message>
         <source>en</source>
         <comment>the language of this translation, as in its file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>pt_BR</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>the release month: the month&apos;s name, then the year</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Ordalune rules:</source>
-        <translation type="unfinished"></translation>
+        <translation>Regras do Ordalune:</translation>
     </message>
     <message>
         <source>1. In each field of the NxN grid, write numbers from 1 to N.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Em cada casa da grade NxN, escreva um número de 1 a N.</translation>
     </message>
     <message>
         <source>2. In each row and each column, each number must be written exactly once.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Em cada linha e cada coluna, cada número deve aparecer exatamente uma vez.</translation>
     </message>
     <message>
         <source>3. A comparison operator between two fields indicates which of these fields&apos; numbers is the biggest (&gt;) resp. smallest (&lt;).</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Um sinal de comparação entre duas casas indica qual dos seus números é o maior (&gt;) ou o menor (&lt;).</translation>
     </message>
     <message>
         <source>4. A number between two fields indicates the difference of these fields&apos; numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Um número entre duas casas indica a diferença entre os seus números.</translation>
     </message>
     <message>
         <source>Ordalune application help:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do Ordalune:</translation>
     </message>
     <message>
         <source>Click the field, where you want to place a number, then click a number button to write it into the selected field. Use the &quot;Clear&quot; button to clear the selected field.</source>
         <comment>&quot;Clear&quot; is the button&apos;s text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Clique na casa onde deseja colocar um número e depois em um botão de número para escrevê-lo na casa selecionada. Use o botão “Apagar” para limpar a casa selecionada.</translation>
     </message>
     <message>
         <source>When you have written all your numbers, push the &quot;Done&quot; button to check the solution.</source>
         <comment>&quot;Done&quot; is the button&apos;s text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quando tiver escrito todos os seus números, aperte o botão “Pronto” para verificar a solução.</translation>
     </message>
     <message>
         <source>Logic game: Ordalune.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo de lógica: Ordalune.</translation>
     </message>
     <message>
         <source>Fill the grid fields with numbers from 1 to N, in a way, that all comparison relationships </source>
         <comment>joined directly to the next piece: ends with a space</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preencha as casas da grade com números de 1 a N de modo que todas as relações de comparação </translation>
     </message>
     <message>
         <source>and difference operations are fulfilled.</source>
-        <translation type="unfinished"></translation>
+        <translation>e de diferença sejam satisfeitas.</translation>
     </message>
     <message>
         <source>Version %1, %2, by the Ordalune authors (%3).</source>
         <comment>the version, the release month, the authors&apos; web address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1, %2, pelos autores do Ordalune (%3).</translation>
     </message>
     <message>
         <source>See also: Source and copyright.</source>
         <comment>&quot;Source and copyright&quot; is the Help menu&apos;s entry</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veja também: Origem e direitos autorais.</translation>
     </message>
     <message>
         <source>The Ordalune puzzle was found on the puzzle website %1. </source>
         <comment>the website&apos;s address; joined directly to the next piece: ends with a space</comment>
-        <translation type="unfinished"></translation>
+        <translation>O quebra-cabeça Ordalune foi encontrado no site de quebra-cabeças %1. </translation>
     </message>
     <message>
         <source>This logic puzzle, also known under another name, is a variant of a grid puzzle built on comparison signs; it may first have been published in a Japanese puzzle magazine, in its issue of June 2001, and may be in the public domain. </source>
         <comment>joined directly to the next piece: ends with a space</comment>
-        <translation type="unfinished"></translation>
+        <translation>Este quebra-cabeça lógico, também conhecido por outro nome, é uma variante de um quebra-cabeça de grade baseado em sinais de comparação; talvez tenha sido publicado pela primeira vez em uma revista japonesa de quebra-cabeças, na edição de junho de 2001, e pode estar em domínio público. </translation>
     </message>
     <message>
         <source>The Ordalune application is freeware and open source, like all the puzzle and other applications on the Ordalune authors&apos; website %1.</source>
         <comment>the authors&apos; web address</comment>
-        <translation type="unfinished"></translation>
+        <translation>O aplicativo Ordalune é gratuito e de código aberto, como todos os aplicativos de quebra-cabeças e outros do site dos autores do Ordalune %1.</translation>
     </message>
 </context>
 </TS>

@@ -5,86 +5,86 @@
     <name>TBoard</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Игровое поле</translation>
     </message>
 </context>
 <context>
     <name>TfOrdalune</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Стереть</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Решение</translation>
     </message>
     <message>
         <source>Ordalune</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordalune</translation>
     </message>
     <message>
         <source>Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Головоломка</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Puzzle size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер головоломки</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Source and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Источник и авторские права</translation>
     </message>
     <message>
         <source>&quot;Duzori zid Ozozori&quot; website</source>
-        <translation type="unfinished"></translation>
+        <translation>Сайт «Duzori zid Ozozori»</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Logic game: Ordalune.</source>
-        <translation type="unfinished"></translation>
+        <translation>Логическая игра: Ordalune.</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Правила</translation>
     </message>
     <message>
         <source>About &quot;Ordalune&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе «Ordalune»</translation>
     </message>
     <message>
         <source>You have successfully solved this Ordalune puzzle!</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы успешно решили эту головоломку Ordalune!</translation>
     </message>
     <message>
         <source>Sorry. Your numbers are no valid solution of this Ordalune puzzle !</source>
-        <translation type="unfinished"></translation>
+        <translation>Увы. Ваши числа не являются верным решением этой головоломки Ordalune!</translation>
     </message>
 </context>
 <context>
@@ -92,47 +92,47 @@
     <message>
         <source>row %1, column %2</source>
         <comment>a cell&apos;s place, spoken</comment>
-        <translation type="unfinished"></translation>
+        <translation>строка %1, столбец %2</translation>
     </message>
     <message>
         <source>selected</source>
         <comment>a cell, spoken</comment>
-        <translation type="unfinished"></translation>
+        <translation>выбрана</translation>
     </message>
     <message>
         <source>empty</source>
         <comment>a cell without a number, spoken</comment>
-        <translation type="unfinished"></translation>
+        <translation>пустая</translation>
     </message>
     <message>
         <source>greater than %1</source>
         <comment>this cell&apos;s clue: the other cell&apos;s place</comment>
-        <translation type="unfinished"></translation>
+        <translation>больше, чем %1</translation>
     </message>
     <message>
         <source>less than %1</source>
         <comment>this cell&apos;s clue: the other cell&apos;s place</comment>
-        <translation type="unfinished"></translation>
+        <translation>меньше, чем %1</translation>
     </message>
     <message>
         <source>difference %1 with %2</source>
         <comment>this cell&apos;s clue: the difference, the other cell&apos;s place</comment>
-        <translation type="unfinished"></translation>
+        <translation>разница %1 — %2</translation>
     </message>
     <message>
         <source>%1 is greater than %2</source>
         <comment>a clue mark: two cells&apos; places</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 больше, чем %2</translation>
     </message>
     <message>
         <source>%1 is less than %2</source>
         <comment>a clue mark: two cells&apos; places</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 меньше, чем %2</translation>
     </message>
     <message>
         <source>%1 minus %2 is %3</source>
         <comment>a clue mark: two cells&apos; places and their difference</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 минус %2 равно %3</translation>
     </message>
 </context>
 <context>
@@ -140,84 +140,84 @@
     <message>
         <source>en</source>
         <comment>the language of this translation, as in its file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>ru</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>the release month: the month&apos;s name, then the year</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Ordalune rules:</source>
-        <translation type="unfinished"></translation>
+        <translation>Правила Ordalune:</translation>
     </message>
     <message>
         <source>1. In each field of the NxN grid, write numbers from 1 to N.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. В каждую клетку сетки NxN впишите число от 1 до N.</translation>
     </message>
     <message>
         <source>2. In each row and each column, each number must be written exactly once.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. В каждой строке и каждом столбце каждое число должно встречаться ровно один раз.</translation>
     </message>
     <message>
         <source>3. A comparison operator between two fields indicates which of these fields&apos; numbers is the biggest (&gt;) resp. smallest (&lt;).</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Знак сравнения между двумя клетками показывает, какое из их чисел больше (&gt;) или меньше (&lt;).</translation>
     </message>
     <message>
         <source>4. A number between two fields indicates the difference of these fields&apos; numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Число между двумя клетками показывает разность их чисел.</translation>
     </message>
     <message>
         <source>Ordalune application help:</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка Ordalune:</translation>
     </message>
     <message>
         <source>Click the field, where you want to place a number, then click a number button to write it into the selected field. Use the &quot;Clear&quot; button to clear the selected field.</source>
         <comment>&quot;Clear&quot; is the button&apos;s text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните клетку, в которую хотите вписать число, а затем кнопку с числом, чтобы записать его в выбранную клетку. Кнопка «Стереть» очищает выбранную клетку.</translation>
     </message>
     <message>
         <source>When you have written all your numbers, push the &quot;Done&quot; button to check the solution.</source>
         <comment>&quot;Done&quot; is the button&apos;s text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Когда впишете все числа, нажмите кнопку «Готово», чтобы проверить решение.</translation>
     </message>
     <message>
         <source>Logic game: Ordalune.</source>
-        <translation type="unfinished"></translation>
+        <translation>Логическая игра: Ordalune.</translation>
     </message>
     <message>
         <source>Fill the grid fields with numbers from 1 to N, in a way, that all comparison relationships </source>
         <comment>joined directly to the next piece: ends with a space</comment>
-        <translation type="unfinished"></translation>
+        <translation>Заполните клетки сетки числами от 1 до N так, чтобы выполнялись все отношения сравнения </translation>
     </message>
     <message>
         <source>and difference operations are fulfilled.</source>
-        <translation type="unfinished"></translation>
+        <translation>и все разности.</translation>
     </message>
     <message>
         <source>Version %1, %2, by the Ordalune authors (%3).</source>
         <comment>the version, the release month, the authors&apos; web address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Версия %1, %2, авторы Ordalune (%3).</translation>
     </message>
     <message>
         <source>See also: Source and copyright.</source>
         <comment>&quot;Source and copyright&quot; is the Help menu&apos;s entry</comment>
-        <translation type="unfinished"></translation>
+        <translation>См. также: Источник и авторские права.</translation>
     </message>
     <message>
         <source>The Ordalune puzzle was found on the puzzle website %1. </source>
         <comment>the website&apos;s address; joined directly to the next piece: ends with a space</comment>
-        <translation type="unfinished"></translation>
+        <translation>Головоломка Ordalune найдена на сайте головоломок %1. </translation>
     </message>
     <message>
         <source>This logic puzzle, also known under another name, is a variant of a grid puzzle built on comparison signs; it may first have been published in a Japanese puzzle magazine, in its issue of June 2001, and may be in the public domain. </source>
         <comment>joined directly to the next piece: ends with a space</comment>
-        <translation type="unfinished"></translation>
+        <translation>Эта логическая головоломка, известная также под другим названием, — разновидность головоломки на сетке со знаками сравнения; возможно, впервые она была опубликована в японском журнале головоломок, в номере за июнь 2001 года, и, возможно, находится в общественном достоянии. </translation>
     </message>
     <message>
         <source>The Ordalune application is freeware and open source, like all the puzzle and other applications on the Ordalune authors&apos; website %1.</source>
         <comment>the authors&apos; web address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Программа Ordalune бесплатна и имеет открытый исходный код, как и все головоломки и другие программы на сайте авторов Ordalune %1.</translation>
     </message>
 </context>
 </TS>
