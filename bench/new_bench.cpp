@@ -22,7 +22,7 @@ template <class TWindow> void WaitForTheWorkAhead(const TWindow& window) {
 
 void BM_NewPuzzle(benchmark::State& state) {
   const auto size = static_cast<int32_t>(state.range(0));
-  TfOrdalune window(TDesktopServices{}, BenchSeed);
+  TfOrdalune window(TDesktopServices{}, SeededPuzzleSupply(BenchSeed));
   window.show();
   auto* newAction = window.findChild<QAction*>(QStringLiteral("mPuzzleNew"));
   window.findChild<QAction*>(QStringLiteral("mOptionsSize%1").arg(size))->trigger();

@@ -4,6 +4,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <QtGlobal>
 
 namespace layout {
@@ -86,6 +87,18 @@ constexpr QRect MarkBox(TMarkKind kind, int row1, int col1, int row2, int col2) 
   return {CellLeft(col2) - HorizontalMarkLeft,
           CellTop(row1) + HorizontalMarkDown + (difference ? HorizontalDifferenceDown : 0),
           MarkWidth, MarkHeight};
+}
+
+// The glyph of the mark of a clue between a cell of number value1 in column col1 and its
+// neighbour of number value2 in column col2: a difference's digit; a comparison's sign
+// opening towards the greater number, or, one cell above the other, an arrow pointing at
+// the smaller.
+inline QString MarkText(TMarkKind kind, int col1, int col2, int value1, int value2) {
+  if (kind == TMarkKind::Difference)
+    return QString::number(value1 - value2);
+  if (col1 == col2)
+    return value1 > value2 ? QStringLiteral("\u02C5") : QStringLiteral("\u02C4");
+  return value1 > value2 ? QStringLiteral(">") : QStringLiteral("<");
 }
 
 struct TButtonPlace {

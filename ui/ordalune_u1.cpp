@@ -5,14 +5,12 @@
 #include "board.h"
 #include "check.h"
 #include "clientarea.h"
-#include "generator.h"
 #include "layout.h"
 #include "memo.h"
 #include "menustyle.h"
 #include "shape.h"
 #include "statictext.h"
 #include "texts.h"
-#include "ticks.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -75,10 +73,6 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QRect& place,
 
 } // namespace
 
-TfOrdalune::TfOrdalune(TDesktopServices services, std::optional<uint32_t> seed, QWidget* parent)
-    : TfOrdalune(std::move(services), SeededPuzzleSupply(seed ? *seed : MillisecondTicks()),
-                 parent) {}
-
 TfOrdalune::TfOrdalune(TDesktopServices services, TPuzzleSupply puzzles, QWidget* parent)
     : QMainWindow(parent), Services(std::move(services)), Puzzles(std::move(puzzles)) {
   setWindowTitle(Caption());
@@ -87,7 +81,13 @@ TfOrdalune::TfOrdalune(TDesktopServices services, TPuzzleSupply puzzles, QWidget
                  Qt::WindowCloseButtonHint);
   accessibility::Install();
   BuildMenu();
-  BuildLayout();
+  auto* client = new TClientArea(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  client->setFont(PixelFont(font(), layout::WindowFontPx, false));
+  setCentralWidget(client);
+  BuildBoard(client);
+  BuildControls(client);
+  BuildKeys();
   resize(layout::ClientWidth, layout::ClientHeight + menuBar()->sizeHint().height());
   PlaceOnScreen();
   FormCreate();
@@ -144,12 +144,8 @@ void TfOrdalune::BuildMenu() {
   mHelpAbout = item(mHelp, "mHelpAbout", tr("About"), &TfOrdalune::mHelpAboutClick);
 }
 
-void TfOrdalune::BuildLayout() {
-  auto* client = new TClientArea(this);
-  client->setObjectName(QStringLiteral("ClientArea"));
-  client->setFont(PixelFont(font(), layout::WindowFontPx, false));
-  setCentralWidget(client);
-
+// The 36 cell shapes, the 36 cell texts above them, and the board that holds the texts.
+void TfOrdalune::BuildBoard(QWidget* client) {
   // Shapes first, so that every other control lies above them.
   for (int r = 0; r < MaxPuzzleSize; ++r) {
     for (int c = 0; c < MaxPuzzleSize; ++c) {
@@ -198,7 +194,10 @@ void TfOrdalune::BuildLayout() {
   });
   connect(Board, &TBoard::writeRequested, this, &TfOrdalune::WriteCell);
   connect(Board, &TBoard::leaveRequested, this, &TfOrdalune::LeaveBoard);
+}
 
+// The title, the two memos, the buttons and the hidden template of the clue marks.
+void TfOrdalune::BuildControls(QWidget* client) {
   StaticText1 = new QLabel(tr("Logic game: Ordalune."), client);
   StaticText1->setObjectName(QStringLiteral("StaticText1"));
   StaticText1->setGeometry(layout::TitlePlace);
@@ -233,12 +232,24 @@ void TfOrdalune::BuildLayout() {
   connect(btClearAll, &QPushButton::clicked, this, &TfOrdalune::btClearAllClick);
   connect(btDone, &QPushButton::clicked, this, &TfOrdalune::btDoneClick);
   connect(btShow, &QPushButton::clicked, this, &TfOrdalune::btShowClick);
+
+  // The style template of the clue marks; never shown.
+  stOperator = new QLabel(QStringLiteral("Font"), client);
+  stOperator->setObjectName(QStringLiteral("stOperator"));
+  stOperator->setGeometry(layout::TemplatePlace);
+  stOperator->setFont(PixelFont(client->font(), layout::TemplateFontPx, true));
+  stOperator->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  stOperator->hide();
+}
+
+// The tab cycle of the play controls, and the keys outside it.
+void TfOrdalune::BuildKeys() {
   btShow->setFocusPolicy(Qt::ClickFocus);
   TabCycle = {btDone,       btNumbers[0], btNumbers[1], btNumbers[2], btNumbers[3],
               btNumbers[4], btNumbers[5], btClear,      btClearAll};
   for (size_t i = 1; i < TabCycle.size(); ++i)
     setTabOrder(TabCycle[i - 1], TabCycle[i]);
-  // Outside the tab cycle: F6 into the board and out again, Alt+S presses Show.
+  // F6 into the board and out again, Alt+S presses Show.
   auto* boardKey = new QShortcut(QKeySequence(Qt::Key_F6), this);
   connect(boardKey, &QShortcut::activated, this, [this] {
     if (Board->FocusRow() != -1)
@@ -251,14 +262,6 @@ void TfOrdalune::BuildLayout() {
     if (btShow->isEnabled())
       btShow->click();
   });
-
-  // The style template of the clue marks; never shown.
-  stOperator = new QLabel(QStringLiteral("Font"), client);
-  stOperator->setObjectName(QStringLiteral("stOperator"));
-  stOperator->setGeometry(layout::TemplatePlace);
-  stOperator->setFont(PixelFont(client->font(), layout::TemplateFontPx, true));
-  stOperator->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  stOperator->hide();
 }
 
 void TfOrdalune::FormCreate() {
@@ -325,15 +328,10 @@ void TfOrdalune::mPuzzleNewClick() {
     const int32_t s1 = Game.Solution[op.Row1][op.Col1];
     const int32_t s2 = Game.Solution[op.Row2][op.Col2];
     const bool comparison = IsComparison(op);
-    if (!comparison) {
-      SetPoints(mark, TemplatePoints() - layout::DifferencePointsLess);
-      mark->setText(QString::fromStdString(op.Symbol));
-    } else if (op.Col1 == op.Col2) { // the arrow points at the smaller number
-      mark->setText(s1 > s2 ? QStringLiteral("\u02C5") : QStringLiteral("\u02C4"));
-    } else {
-      mark->setText(s1 > s2 ? QStringLiteral(">") : QStringLiteral("<"));
-    }
     const auto kind = comparison ? layout::TMarkKind::Comparison : layout::TMarkKind::Difference;
+    if (!comparison)
+      SetPoints(mark, TemplatePoints() - layout::DifferencePointsLess);
+    mark->setText(layout::MarkText(kind, op.Col1, op.Col2, s1, s2));
     // Wider than its box on both sides, so that no glyph is cut at its edges.
     mark->setGeometry(layout::MarkBox(kind, op.Row1, op.Col1, op.Row2, op.Col2)
                           .adjusted(-layout::MarkSlack, 0, layout::MarkSlack, 0));

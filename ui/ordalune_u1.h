@@ -8,7 +8,6 @@
 
 #include <QMainWindow>
 #include <array>
-#include <optional>
 
 class QAction;
 class QLabel;
@@ -22,9 +21,6 @@ class TStaticText;
 class TfOrdalune : public QMainWindow {
   Q_OBJECT
 public:
-  // Without a seed the generator is seeded from the millisecond tick counter.
-  explicit TfOrdalune(TDesktopServices services = TDesktopServices::System(),
-                      std::optional<uint32_t> seed = std::nullopt, QWidget* parent = nullptr);
   // Takes its puzzles from a supply started earlier, whose first 6 x 6 may be under way.
   TfOrdalune(TDesktopServices services, TPuzzleSupply puzzles, QWidget* parent = nullptr);
 
@@ -36,7 +32,9 @@ public:
   const TPuzzleSupply& PuzzlesAhead() const { return Puzzles; }
 
 private:
-  void BuildLayout();
+  void BuildBoard(QWidget* client);
+  void BuildControls(QWidget* client);
+  void BuildKeys();
   void BuildMenu();
   void FormCreate();
 

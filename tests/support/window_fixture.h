@@ -38,7 +38,7 @@ public:
         recorded->WhileBoxOpen();
     };
     services.OpenUrl = [recorded](const QUrl& url) { recorded->Urls.push_back(url); };
-    Window = std::make_unique<TfOrdalune>(services, seed);
+    Window = std::make_unique<TfOrdalune>(services, SeededPuzzleSupply(seed));
     Window->show();
   }
 

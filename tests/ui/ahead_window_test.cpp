@@ -110,7 +110,7 @@ void TAheadWindowTest::exitDuringASixBySixClosesAtOnce() {
   // and on this machine (the quicker of two runs, so that a slow run cannot widen the bound).
   const double wholeSixBySix = std::min(SecondSixBySix(seed).Seconds, SecondSixBySix(seed).Seconds);
   const int threadsBefore = Threads();
-  auto* window = new TfOrdalune(TDesktopServices{}, seed);
+  auto* window = new TfOrdalune(TDesktopServices{}, SeededPuzzleSupply(seed));
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->show();
   QVERIFY(!window->PuzzlesAhead().Ready(6));

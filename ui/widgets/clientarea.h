@@ -1,4 +1,5 @@
-// The window's client area: the parent of every control of the layout.
+// The window's client area: a type of its own, so that assistive tools see its shown controls
+// with the board's cells in the board's table and their backgrounds left out.
 #pragma once
 
 #include <QWidget>

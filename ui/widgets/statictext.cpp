@@ -1,4 +1,5 @@
-// A static text that reports a click: pressed and released on it with the left button.
+// A static text that reports a click (pressed and released on it with the left button) and,
+// as a board cell, tells assistive tools its place and whether it is selected.
 #include "statictext.h"
 
 #include <QAccessible>
