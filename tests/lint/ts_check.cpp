@@ -57,8 +57,8 @@ int CheckFile(const QString& path) {
     if (name == QLatin1String("TS")) {
       const QString language = xml.attributes().value(QLatin1String("language")).toString();
       if (language != named && !language.startsWith(named + QLatin1Char('_'))) {
-        std::printf("%s: the language is \"%s\", not %s\n", qPrintable(path),
-                    qPrintable(language), qPrintable(named));
+        std::printf("%s: the language is \"%s\", not %s\n", qPrintable(path), qPrintable(language),
+                    qPrintable(named));
         ++problems;
       }
     } else if (name == QLatin1String("name")) {
