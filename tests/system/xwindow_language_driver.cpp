@@ -202,8 +202,11 @@ int main(int argc, char* argv[]) {
   // the application's windows on the bus; its entry is found as the focus comes to it.
   nodes = Tree(bus, gameApp);
   bus.Events.clear();
-  if (const TNode* rules = Named(nodes, tr("TfOrdalune", "Rules")))
-    Click(bus, rules->Object, "3");
+  const TNode* rules = Named(nodes, tr("TfOrdalune", "Rules"));
+  const QString pid = QString::number(process.processId());
+  const auto menuOpen = [&] {
+    return Xdotool({"search", "--onlyvisible", "--pid", pid}).split('\n').size() > 1;
+  };
   const QString selectAll = trToolkit("QWidgetTextControl", "Select All");
   std::set<QString> heard;
   const auto focused = [&] {
@@ -217,13 +220,17 @@ int main(int argc, char* argv[]) {
     bus.Events.clear();
     return heard.count(selectAll) > 0;
   };
-  // Down moves to the first entry that can be chosen: Copy is not, with nothing selected.
+  // A right click opens the menu (again, should a busy machine have lost it); Down moves to
+  // the first entry that can be chosen: Copy is not, with nothing selected.
   Until(
       [&] {
-        Xdotool({"key", "Down"});
+        if (!menuOpen() && rules)
+          Click(bus, rules->Object, "3");
+        else
+          Xdotool({"key", "Down"});
         return Until(focused, 1000);
       },
-      20000);
+      30000);
   QStringList entries(heard.begin(), heard.end());
   Expect(heard.count(selectAll) > 0, QStringLiteral("the memo's menu offers \"%1\" (heard: %2)")
                                          .arg(selectAll, entries.join(QStringLiteral(", "))));
