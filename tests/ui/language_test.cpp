@@ -1,6 +1,7 @@
 // The player's language: which of the player's languages the game speaks, and what the
 // start-up installs for the one that the test's environment gives.
 #include "playerlanguage.h"
+#include "texts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -14,6 +15,8 @@ private Q_SLOTS:
   void choosesTheFirstLanguageSpoken_data();
   void choosesTheFirstLanguageSpoken();
   void installsTheEnvironmentsLanguage();
+  void releaseMonthIsInTheTextsLanguage_data();
+  void releaseMonthIsInTheTextsLanguage();
 };
 
 void TLanguageTest::everyLanguageIsBuilt() {
@@ -98,6 +101,38 @@ void TLanguageTest::installsTheEnvironmentsLanguage() {
     QVERIFY2(done != QLatin1String("Done"), qPrintable(done));
     QVERIFY2(selectAll != QLatin1String("Select All"), qPrintable(selectAll));
   }
+}
+
+void TLanguageTest::releaseMonthIsInTheTextsLanguage_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("versionLine");
+  QTest::newRow("en") << ""
+                      << "Version 1.0, November 2021, by the Ordalune authors";
+  QTest::newRow("de") << "de"
+                      << "Version 1.0, November 2021, von den Ordalune-Autoren";
+  QTest::newRow("fr") << "fr"
+                      << "Version 1.0, novembre 2021, par les auteurs d'Ordalune";
+  QTest::newRow("es") << "es"
+                      << "Versión 1.0, noviembre de 2021, por los autores de Ordalune";
+  QTest::newRow("pl") << "pl"
+                      << "Wersja 1.0, listopad 2021, autorzy Ordalune";
+  QTest::newRow("ru") << "ru"
+                      << "Версия 1.0, ноябрь 2021, авторы Ordalune";
+}
+
+// The About box's month is named in the language of its texts, whatever the system's locale.
+void TLanguageTest::releaseMonthIsInTheTextsLanguage() {
+  QFETCH(QString, language);
+  QFETCH(QString, versionLine);
+  QTranslator translator;
+  if (!language.isEmpty()) {
+    QVERIFY(translator.load(QStringLiteral("ordalune_") + language, QStringLiteral(":/i18n")));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+  }
+  const QStringList lines = texts::About().split(QStringLiteral("\r\n"));
+  QCoreApplication::removeTranslator(&translator);
+  QCOMPARE(lines.size(), 5);
+  QVERIFY2(lines[3].startsWith(versionLine), qPrintable(lines[3]));
 }
 
 QTEST_GUILESS_MAIN(TLanguageTest)
