@@ -2,17 +2,19 @@
 #include "ordalune_u1.h"
 
 #include "accessibility.h"
+#include "announcer.h"
 #include "board.h"
 #include "check.h"
 #include "clientarea.h"
 #include "layout.h"
 #include "memo.h"
 #include "menustyle.h"
+#include "pushbutton.h"
 #include "shape.h"
 #include "statictext.h"
 #include "texts.h"
+#include "words.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -80,6 +82,7 @@ TfOrdalune::TfOrdalune(TDesktopServices services, TPuzzleSupply puzzles, QWidget
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   accessibility::Install();
+  setAccessibleDescription(words::WindowDescription());
   BuildMenu();
   auto* client = new TClientArea(this);
   client->setObjectName(QStringLiteral("ClientArea"));
@@ -117,6 +120,9 @@ void TfOrdalune::BuildMenu() {
   mPuzzle->setObjectName(QStringLiteral("mPuzzle"));
   mPuzzleNew = item(mPuzzle, "mPuzzleNew", tr("New"), &TfOrdalune::mPuzzleNewClick);
   mPuzzleExit = item(mPuzzle, "mPuzzleExit", tr("Exit"), &TfOrdalune::mPuzzleExitClick);
+  // The desktop's usual keys, the same on every platform theme; the menu shows them.
+  mPuzzleNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  mPuzzleExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   mOptions = bar->addMenu(tr("Options"));
   mOptions->setObjectName(QStringLiteral("mOptions"));
@@ -187,13 +193,18 @@ void TfOrdalune::BuildBoard(QWidget* client) {
       });
     }
   }
+  Board->setAccessibleName(words::BoardName());
+  Announcer = new TAnnouncer(client);
   connect(Board, &TBoard::moveRequested, this, &TfOrdalune::MoveInBoard);
+  connect(Board, &TBoard::edgeReached, this, [this] { Announcer->Say(words::EdgeReached()); });
   connect(Board, &TBoard::pressRequested, this, [this](int32_t row, int32_t col) {
     SelectCell(row, col);
-    accessibility::AnnounceFocusAfresh(CellLabels[row][col]);
+    if (SelRow == row && SelCol == col) // a deselection has been said
+      Announcer->FocusAfresh(CellLabels[row][col]);
   });
-  connect(Board, &TBoard::writeRequested, this, &TfOrdalune::WriteCell);
+  connect(Board, &TBoard::lineRequested, this, &TfOrdalune::SayLine);
   connect(Board, &TBoard::leaveRequested, this, &TfOrdalune::LeaveBoard);
+  connect(Board, &TBoard::focusChanged, Announcer, &TAnnouncer::CellFocusChanged);
 }
 
 // The title, the two memos, the buttons and the hidden template of the clue marks.
@@ -219,7 +230,7 @@ void TfOrdalune::BuildControls(QWidget* client) {
     // The digits are the same in every language.
     const bool digit = place.Text[0] >= '0' && place.Text[0] <= '9' && place.Text[1] == '\0';
     auto* button =
-        new QPushButton(digit ? QString::fromLatin1(place.Text) : tr(place.Text), client);
+        new TPushButton(digit ? QString::fromLatin1(place.Text) : tr(place.Text), client);
     button->setObjectName(QLatin1String(place.Name));
     button->setGeometry(place.Place);
     *buttons[i] = button;
@@ -249,7 +260,7 @@ void TfOrdalune::BuildKeys() {
               btNumbers[4], btNumbers[5], btClear,      btClearAll};
   for (size_t i = 1; i < TabCycle.size(); ++i)
     setTabOrder(TabCycle[i - 1], TabCycle[i]);
-  // F6 into the board and out again, Alt+S presses Show.
+  // F6 into the board and out again; Alt+S presses Show and is told as its shortcut.
   auto* boardKey = new QShortcut(QKeySequence(Qt::Key_F6), this);
   connect(boardKey, &QShortcut::activated, this, [this] {
     if (Board->FocusRow() != -1)
@@ -257,11 +268,20 @@ void TfOrdalune::BuildKeys() {
     else
       EnterBoard();
   });
-  auto* showKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), this);
-  connect(showKey, &QShortcut::activated, this, [this] {
-    if (btShow->isEnabled())
-      btShow->click();
-  });
+  btShow->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
+  // Wherever the focus is, the digits and Delete act on the selected cell, as the number
+  // buttons and Clear do; so a click on a cell, then a digit, writes it.
+  for (int32_t digit = 1; digit <= MaxPuzzleSize; ++digit) {
+    auto* key = new QShortcut(QKeySequence(Qt::Key_0 + digit), this);
+    connect(key, &QShortcut::activated, this, [this, digit] {
+      if (digit <= Game.PuzzleSize) // no number of a smaller board
+        WriteCell(QString::number(digit));
+    });
+  }
+  for (const Qt::Key clear : {Qt::Key_Delete, Qt::Key_Backspace}) {
+    auto* key = new QShortcut(QKeySequence(clear), this);
+    connect(key, &QShortcut::activated, this, [this] { WriteCell(QString()); });
+  }
 }
 
 void TfOrdalune::FormCreate() {
@@ -335,22 +355,21 @@ void TfOrdalune::mPuzzleNewClick() {
     // Wider than its box on both sides, so that no glyph is cut at its edges.
     mark->setGeometry(layout::MarkBox(kind, op.Row1, op.Col1, op.Row2, op.Col2)
                           .adjusted(-layout::MarkSlack, 0, layout::MarkSlack, 0));
-    mark->setAccessibleName(accessibility::MarkName(op, s1, s2));
+    mark->setAccessibleName(words::MarkName(op, s1, s2));
     mark->show();
   }
   for (int32_t r = 0; r < n; ++r)
     for (int32_t c = 0; c < n; ++c)
-      CellLabels[r][c]->setAccessibleDescription(accessibility::CellClues(r, c, Game));
+      CellLabels[r][c]->setAccessibleDescription(words::CellClues(r, c, Game));
+  Board->setAccessibleDescription(words::BoardDescription(n));
   // The shown marks and the cells in play are a new set of children.
-  for (QWidget* container :
-       {static_cast<QWidget*>(centralWidget()), static_cast<QWidget*>(Board)}) {
-    QAccessibleEvent reorder(container, QAccessible::ObjectReorder);
-    QAccessible::updateAccessibility(&reorder);
-  }
+  Announcer->ChildrenChanged(centralWidget());
+  Announcer->ChildrenChanged(Board);
 
   btDone->setEnabled(true);
   btClearAll->setEnabled(true);
   btShow->setEnabled(false);
+  Announcer->Say(words::NewPuzzle(n, static_cast<int32_t>(Game.Operators.size())));
 }
 
 void TfOrdalune::mPuzzleExitClick() {
@@ -361,6 +380,7 @@ void TfOrdalune::ChooseSize(int32_t size) {
   for (int32_t s = 4; s <= 6; ++s)
     mOptionsSizes[static_cast<size_t>(s - 4)]->setChecked(s == size);
   NextPuzzleSize = size;
+  Announcer->Say(words::NextSize(size));
 }
 
 void TfOrdalune::mHelpCopyrightClick() {
@@ -382,6 +402,7 @@ void TfOrdalune::SelectCell(int32_t row, int32_t col) {
   if (shape->BrushColor() == Red) {
     shape->SetBrushColor(White);
     SetSelection(-1, -1);
+    Announcer->Say(words::Deselected());
     return;
   }
   if (SelRow != -1 && SelCol != -1)
@@ -392,25 +413,31 @@ void TfOrdalune::SelectCell(int32_t row, int32_t col) {
 
 // SelRow and SelCol, and the selection that assistive tools are told of with them.
 void TfOrdalune::SetSelection(int32_t row, int32_t col) {
-  if (SelRow != -1 && SelCol != -1)
+  if (SelRow == row && SelCol == col)
+    return;
+  if (SelRow != -1 && SelCol != -1) {
     CellLabels[SelRow][SelCol]->SetSelected(false);
+    Announcer->CellSelected(CellLabels[SelRow][SelCol]);
+  }
   SelRow = row;
   SelCol = col;
-  if (row != -1 && col != -1)
+  if (row != -1 && col != -1) {
     CellLabels[row][col]->SetSelected(true);
+    Announcer->CellSelected(CellLabels[row][col]);
+  }
 }
 
 void TfOrdalune::WriteCell(const QString& text) {
   if (!btDone->isEnabled() || SelRow == -1 || SelCol == -1)
     return;
-  SetCellText(SelRow, SelCol, text);
+  SetCellText(SelRow, SelCol, text, true);
 }
 
-void TfOrdalune::SetCellText(int32_t row, int32_t col, const QString& text) {
+void TfOrdalune::SetCellText(int32_t row, int32_t col, const QString& text, bool speak) {
   TStaticText* cell = CellLabels[row][col];
   const QString before = cell->text();
   cell->setText(text);
-  accessibility::CellTextChanged(cell, before, text);
+  Announcer->CellWritten(cell, before, text, speak);
 }
 
 // As a click on the cell the focus lands on; the board moves only the focus while frozen.
@@ -439,8 +466,27 @@ void TfOrdalune::LeaveBoard(bool forward) {
   }
 }
 
+void TfOrdalune::FocusBoardCell(int32_t row, int32_t col) {
+  if (CellLabels[row][col]->hasFocus())
+    Announcer->FocusAfresh(CellLabels[row][col]);
+  else
+    Board->FocusCell(row, col);
+}
+
+// The focused cell's row or column, cell by cell, the focused one marked.
+void TfOrdalune::SayLine(bool wholeRow, int32_t row, int32_t col) {
+  QStringList texts;
+  for (int32_t i = 0; i < Game.PuzzleSize; ++i)
+    texts << (wholeRow ? CellLabels[row][i] : CellLabels[i][col])->text();
+  const bool selected = SelRow == row && SelCol == col;
+  Announcer->Say(
+      words::LineWords(wholeRow, wholeRow ? row : col, texts, wholeRow ? col : row,
+                       selected ? words::TCellMark::Selected : words::TCellMark::Focused));
+}
+
 void TfOrdalune::btClearAllClick() {
   ClearBoard();
+  Announcer->Say(words::BoardEmpty());
 }
 
 void TfOrdalune::ClearBoard() {
@@ -448,13 +494,17 @@ void TfOrdalune::ClearBoard() {
   for (int32_t r = 0; r < n; ++r) {
     for (int32_t c = 0; c < n; ++c) {
       CellShapes[r][c]->SetBrushColor(White);
-      SetCellText(r, c, QString());
+      SetCellText(r, c, QString(), false);
     }
   }
   SetSelection(-1, -1);
 }
 
 void TfOrdalune::btDoneClick() {
+  // Where the player goes next, once the verdict is read: the board, to read it.
+  const bool selected = SelRow != -1 && SelCol != -1;
+  const int32_t nextRow = selected ? SelRow : Board->LastRow();
+  const int32_t nextCol = selected ? SelCol : Board->LastCol();
   SetSelection(-1, -1); // the cell stays red, but is no longer selected
   const int32_t n = Game.PuzzleSize;
   TGrid entries{};
@@ -474,6 +524,7 @@ void TfOrdalune::btDoneClick() {
   }
   btDone->setEnabled(false);
   btClearAll->setEnabled(false);
+  FocusBoardCell(nextRow, nextCol);
 }
 
 void TfOrdalune::btShowClick() {
@@ -481,8 +532,10 @@ void TfOrdalune::btShowClick() {
   for (int32_t r = 0; r < n; ++r) {
     for (int32_t c = 0; c < n; ++c) {
       CellShapes[r][c]->SetBrushColor(White);
-      SetCellText(r, c, QString::fromStdString(RevealText(Game, r, c)));
+      SetCellText(r, c, QString::fromStdString(RevealText(Game, r, c)), false);
     }
   }
   btShow->setEnabled(false);
+  // The solution is read cell by cell from the first, which is spoken.
+  FocusBoardCell(0, 0);
 }

@@ -14,6 +14,7 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class TAnnouncer;
 class TBoard;
 class TShape;
 class TStaticText;
@@ -53,12 +54,15 @@ private:
   void btShowClick();
 
   void ClearBoard(); // in-play cells white and empty, no selection
-  void SetCellText(int32_t row, int32_t col, const QString& text);
+  // `speak`: the change is spoken; else the caller speaks the whole action once.
+  void SetCellText(int32_t row, int32_t col, const QString& text, bool speak);
 
   // Keyboard play: into the board, moves within it, and back into the tab cycle.
   void EnterBoard();
   void MoveInBoard(int32_t row, int32_t col);
   void LeaveBoard(bool forward);
+  void FocusBoardCell(int32_t row, int32_t col); // spoken afresh if it has the focus already
+  void SayLine(bool wholeRow, int32_t row, int32_t col);
   void PlaceOnScreen(); // where designed, or moved just enough to fit the screen
   int32_t TemplatePoints() const;
 
@@ -97,5 +101,6 @@ private:
   std::array<std::array<TStaticText*, MaxPuzzleSize>, MaxPuzzleSize> CellLabels{};
   std::array<QLabel*, layout::MarkCount> OperatorLabels{};
   TBoard* Board = nullptr;
+  TAnnouncer* Announcer = nullptr;
   std::array<QWidget*, 9> TabCycle{};
 };

@@ -1,8 +1,8 @@
 // The game window as assistive tools see it: the accessible tree from the window down.
-#include "accessibility.h"
 #include "atspi_listener.h"
 #include "board.h"
 #include "window_fixture.h"
+#include "words.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -89,6 +89,63 @@ bool HeardOf(const QObject* object, QAccessible::Event type) {
   });
 }
 
+// A window on the accessibility bus, shown and active, once the bridge passes events on to
+// the listener.
+void ReadyOnTheBus(TGameWindow& g, TAtspiListener& bus) {
+  QVERIFY(QTest::qWaitForWindowExposed(&g.W()));
+  g.W().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&g.W()));
+  QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+  // The bridge passes events on once it has learnt of a listener.
+  QTRY_VERIFY_WITH_TIMEOUT(
+      [&] {
+        bus.Events.clear();
+        g.Button("bt1")->setFocus();
+        g.Button("btDone")->setFocus();
+        QTest::qWait(50);
+        return !bus.Events.empty();
+      }(),
+      10000);
+}
+
+// What a screen reader speaks of the events heard, in order: a focus arriving on an object
+// that is focused (its name, then its description), and a notification that reports itself
+// showing (its name). These are the events Orca presents by itself: its default script's
+// handlers of "object:state-changed:focused" and, for the role notification,
+// "object:state-changed:showing". A notification made anew for a later announcement is gone
+// from the bus; it is still counted, as "(gone)".
+QStringList Spoken(TAtspiListener& bus) {
+  QStringList spoken;
+  const QString accessible = QStringLiteral("org.a11y.atspi.Accessible");
+  for (const TBusEvent& e : bus.Events) {
+    if (e.Member != "StateChanged" || e.Value != 1)
+      continue;
+    const TBusObject object{e.Service, e.Path};
+    if (e.Detail == "focused") {
+      const QList<QVariant> state = bus.Call(object, accessible, QStringLiteral("GetState"));
+      uint32_t low = 0;
+      if (!state.isEmpty()) {
+        const auto words = state[0].value<QDBusArgument>();
+        words.beginArray();
+        words >> low;
+        words.endArray();
+      }
+      const uint32_t focused = 1u << 12; // ATSPI_STATE_FOCUSED
+      if (low & focused) {
+        const QString description = bus.Text(object, "Description");
+        spoken << bus.Text(object, "Name") + (description.isEmpty() ? "" : " / " + description);
+      }
+    } else if (e.Detail == "showing") {
+      const QList<QVariant> role = bus.Call(object, accessible, QStringLiteral("GetRoleName"));
+      if (role.isEmpty())
+        spoken << QStringLiteral("(gone)");
+      else if (role[0].toString() == "notification")
+        spoken << bus.Text(object, "Name");
+    }
+  }
+  return spoken;
+}
+
 } // namespace
 
 class TAccessibilityTest : public QObject {
@@ -107,6 +164,9 @@ private Q_SLOTS:
   void changesAreAnnounced();
   void boardIsATableOfTheCellsInPlay();
   void theBusHearsKeyboardPlay();
+  void showTellsItsShortcut();
+  void descriptionsNameTheKeys();
+  void theBusSpeaksEveryActionOnce();
 };
 
 void TAccessibilityTest::cellsTellPlaceNumberAndSelection() {
@@ -188,7 +248,7 @@ void TAccessibilityTest::markNames() {
   QFETCH(int, s2);
   QFETCH(QString, name);
   const TOperator clue{symbol.toStdString(), cells[0], cells[1], cells[2], cells[3]};
-  QCOMPARE(accessibility::MarkName(clue, s1, s2), name);
+  QCOMPARE(words::MarkName(clue, s1, s2), name);
 }
 
 // On real puzzles, each shown mark's name agrees with the glyph or number it shows.
@@ -372,14 +432,20 @@ void TAccessibilityTest::changesAreAnnounced() {
   QVERIFY(moved);
 }
 
-// The board is one table of N x N cells, each knowing its row, column and clues.
+// The board is one panel of N x N cells that answers as a table does, each cell knowing its
+// row, column and clues. Not a table by its role: screen readers read a table's whole row on
+// every move to another row. Its description tells its size and its keys.
 void TAccessibilityTest::boardIsATableOfTheCellsInPlay() {
   TGameWindow g;
   for (const int n : {6, 4, 5}) {
     g.NewPuzzle(n);
     QAccessibleInterface* board = Node(g, g.W().findChild<TBoard*>());
     QVERIFY(board);
-    QCOMPARE(board->role(), QAccessible::Table);
+    QCOMPARE(board->role(), QAccessible::Grouping);
+    QCOMPARE(Name(board), QStringLiteral("Board"));
+    QVERIFY2(
+        board->text(QAccessible::Description).startsWith(QStringLiteral("%1 by %1 cells.").arg(n)),
+        qPrintable(board->text(QAccessible::Description)));
     QAccessibleTableInterface* table = board->tableInterface();
     QVERIFY(table);
     QCOMPARE(table->rowCount(), n);
@@ -392,7 +458,7 @@ void TAccessibilityTest::boardIsATableOfTheCellsInPlay() {
         QCOMPARE(cell->tableCellInterface()->rowIndex(), r);
         QCOMPARE(cell->tableCellInterface()->columnIndex(), c);
         QCOMPARE(cell->parent()->object(), board->object());
-        QCOMPARE(cell->text(QAccessible::Description), accessibility::CellClues(r, c, g.Puzzle()));
+        QCOMPARE(cell->text(QAccessible::Description), words::CellClues(r, c, g.Puzzle()));
       }
     }
     QVERIFY(!table->cellAt(n, 0) && !table->cellAt(0, n));
@@ -454,8 +520,7 @@ void TAccessibilityTest::theBusHearsKeyboardPlay() {
     QCOMPARE(
         bus.Text(cell, "Name"),
         QStringLiteral("row %1, column %2, empty, selected").arg(step.Row + 1).arg(step.Col + 1));
-    QCOMPARE(bus.Text(cell, "Description"),
-             accessibility::CellClues(step.Row, step.Col, g.Puzzle()));
+    QCOMPARE(bus.Text(cell, "Description"), words::CellClues(step.Row, step.Col, g.Puzzle()));
     clued = clued || !bus.Text(cell, "Description").isEmpty();
   }
   QVERIFY2(clued, "the cells visited carry no clue in this puzzle: choose others");
@@ -506,6 +571,146 @@ void TAccessibilityTest::theBusHearsKeyboardPlay() {
           }),
       5000);
   QCOMPARE(bus.Text(other, "Name"), QStringLiteral("row 4, column 5, empty, selected"));
+}
+
+// Show tells assistive tools the key that presses it, and the key does.
+void TAccessibilityTest::showTellsItsShortcut() {
+  TGameWindow g;
+  QAccessibleInterface* show = Node(g, g.Button("btShow"));
+  QVERIFY(show);
+  QCOMPARE(show->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+           QStringList{QKeySequence(Qt::ALT | Qt::Key_S).toString()});
+  g.Press("btDone");
+  QApplication::setActiveWindow(&g.W());
+  QVERIFY(QTest::qWaitForWindowActive(&g.W()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+  QVERIFY(!g.Button("btShow")->isEnabled()); // clicked at once, not after a shown press
+  QCOMPARE(g.Text(0, 0)->text(), QString::number(g.Puzzle().Solution[0][0]));
+}
+
+// The window and the board tell how to play by keys: in, move, write, clear, read a line,
+// show; the window also New.
+void TAccessibilityTest::descriptionsNameTheKeys() {
+  TGameWindow g;
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&g.W());
+  QAccessibleInterface* board = Node(g, g.W().findChild<TBoard*>());
+  QVERIFY(board);
+  const QStringList keys = {"F6",           "arrows", "digits", "Delete", "R reads the row",
+                            "C the column", "Alt+S"};
+  for (QAccessibleInterface* node : {window, board}) {
+    const QString description = node->text(QAccessible::Description);
+    for (const QString& key : keys)
+      QVERIFY2(description.contains(key), qPrintable(key + " not in: " + description));
+  }
+  QVERIFY(window->text(QAccessible::Description).contains("Ctrl+N"));
+}
+
+// Over a real accessibility bus: each action, whatever pressed it, gives one event that a
+// screen reader speaks, in the words of its effect.
+void TAccessibilityTest::theBusSpeaksEveryActionOnce() {
+  if (!qEnvironmentVariableIsSet("ORDALUNE_ACCESSIBILITY_BUS"))
+    QSKIP("no accessibility bus: the test accessibility_bus runs this with one");
+  TAtspiListener bus;
+  QVERIFY2(bus.Connected(), "no connection to the accessibility bus");
+  TGameWindow g;
+  ReadyOnTheBus(g, bus);
+  if (QTest::currentTestFailed())
+    return;
+  const TPuzzle& puzzle = g.Puzzle();
+  const auto key = [&](Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+    QTest::keyClick(QApplication::focusWidget(), k, mods);
+  };
+  // The action, then what is spoken of it: once, and nothing else. What earlier steps made
+  // heard has arrived before.
+  const auto speaks = [&](const char* what, const std::function<void()>& action,
+                          const std::function<QString()>& expected) {
+    QTest::qWait(300);
+    bus.Events.clear();
+    action();
+    const QString words = expected();
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        Spoken(bus).contains(words),
+        qPrintable(QStringLiteral("%1: heard %2, not %3")
+                       .arg(QLatin1String(what), Spoken(bus).join(" | "), words)),
+        5000);
+    QTest::qWait(300); // room for a second utterance to arrive
+    const QStringList spoken = Spoken(bus);
+    QVERIFY2(
+        spoken == QStringList{words},
+        qPrintable(QStringLiteral("%1: heard %2").arg(QLatin1String(what), spoken.join(" | "))));
+  };
+  const auto says = [](const QString& words) { return [words] { return words; }; };
+  // A button pressed by Space once it has the focus, so that only the press is heard.
+  const auto press = [&](const char* name) {
+    g.Button(name)->setFocus();
+    return [&, name] { key(Qt::Key_Space); };
+  };
+#define SPEAKS(what, action, expected)                                                             \
+  do {                                                                                             \
+    speaks(what, action, expected);                                                                \
+    if (QTest::currentTestFailed())                                                                \
+      return;                                                                                      \
+  } while (false)
+
+  g.ClickCell(2, 2); // the focus stays on Done
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g.Button("btDone")));
+  SPEAKS("number button", press("bt3"), says("row 3, column 3, 3, selected"));
+  SPEAKS(
+      "the focused number button clicked", [&] { g.Press("bt3"); },
+      says("row 3, column 3, 3, selected"));
+  SPEAKS(
+      "digit on a button", [&] { key(Qt::Key_5); }, says("row 3, column 3, 5, selected"));
+  SPEAKS("Clear", press("btClear"), says("row 3, column 3, empty, selected"));
+  SPEAKS(
+      "deselection by a click", [&] { g.ClickCell(2, 2); }, says("deselected"));
+  g.ClickCell(1, 1);
+  key(Qt::Key_2);
+  SPEAKS("Clear all", press("btClearAll"), says("board empty"));
+  SPEAKS(
+      "size", [&] { g.Choose("mOptionsSize5"); }, says("next puzzle 5 x 5"));
+  SPEAKS(
+      "New by Ctrl+N", [&] { key(Qt::Key_N, Qt::ControlModifier); },
+      [&] { return QStringLiteral("new 5 x 5 puzzle, %1 clues").arg(puzzle.Operators.size()); });
+
+  // In the board.
+  const auto cell = [&](int r, int c, const QString& content, const char* mark) {
+    return [&, r, c, content, mark] {
+      const QString clue = words::CellClues(r, c, puzzle);
+      return QStringLiteral("row %1, column %2, %3, %4").arg(r + 1).arg(c + 1).arg(content, mark) +
+             (clue.isEmpty() ? QString() : " / " + clue);
+    };
+  };
+  SPEAKS(
+      "F6", [&] { key(Qt::Key_F6); }, cell(0, 0, "empty", "selected"));
+  SPEAKS(
+      "edge", [&] { key(Qt::Key_Up); }, says("edge"));
+  SPEAKS(
+      "move", [&] { key(Qt::Key_Right); }, cell(0, 1, "empty", "selected"));
+  SPEAKS(
+      "digit", [&] { key(Qt::Key_4); }, cell(0, 1, "4", "selected"));
+  SPEAKS(
+      "row", [&] { key(Qt::Key_R); }, says("row 1: empty, 4 selected, empty, empty, empty"));
+  SPEAKS(
+      "column", [&] { key(Qt::Key_C); }, says("column 2: 4 selected, empty, empty, empty, empty"));
+  SPEAKS(
+      "deselection by Space", [&] { key(Qt::Key_Space); }, says("deselected"));
+  SPEAKS(
+      "selection by Space", [&] { key(Qt::Key_Space); }, cell(0, 1, "4", "selected"));
+  SPEAKS(
+      "Delete", [&] { key(Qt::Key_Delete); }, cell(0, 1, "empty", "selected"));
+
+  // A failed check: the focus comes to the board, on the cell that was selected, named as
+  // the focused one; Show puts it on the first cell, which tells its solution.
+  key(Qt::Key_Tab);
+  SPEAKS(
+      "Done", [&] { key(Qt::Key_Space); }, cell(0, 1, "empty", "focused"));
+  SPEAKS(
+      "Show", [&] { key(Qt::Key_S, Qt::AltModifier); },
+      cell(0, 0, QString::number(puzzle.Solution[0][0]), "focused"));
+  SPEAKS(
+      "move on the finished board", [&] { key(Qt::Key_Down); },
+      cell(1, 0, QString::number(puzzle.Solution[1][0]), "focused"));
+#undef SPEAKS
 }
 
 QTEST_MAIN(TAccessibilityTest)

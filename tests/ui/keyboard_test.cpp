@@ -10,7 +10,7 @@
 namespace {
 
 // What the player sees of the play: colour and text of each cell in play, the selection,
-// the three state buttons and the boxes shown.
+// the three state buttons, the boxes shown and whether the window is open.
 std::string State(TGameWindow& g) {
   std::ostringstream out;
   for (int r = 0; r < g.N(); ++r) {
@@ -24,7 +24,8 @@ std::string State(TGameWindow& g) {
   }
   out << " sel " << g.W().SelectedRow() << ',' << g.W().SelectedCol();
   out << " done " << g.Button("btDone")->isEnabled() << " show " << g.Button("btShow")->isEnabled()
-      << " all " << g.Button("btClearAll")->isEnabled() << " boxes " << g.Boxes().size();
+      << " all " << g.Button("btClearAll")->isEnabled() << " boxes " << g.Boxes().size() << " open "
+      << g.W().isVisible();
   return out.str();
 }
 
@@ -47,6 +48,10 @@ std::optional<TKey> KeyOf(const QString& token) {
       {"Tab", {Qt::Key_Tab, {}}},
       {"Backtab", {Qt::Key_Backtab, Qt::ShiftModifier}},
       {"Alt+S", {Qt::Key_S, Qt::AltModifier}},
+      {"Ctrl+N", {Qt::Key_N, Qt::ControlModifier}},
+      {"Ctrl+Q", {Qt::Key_Q, Qt::ControlModifier}},
+      {"R", {Qt::Key_R, {}}},
+      {"C", {Qt::Key_C, {}}},
       {"KP5", {Qt::Key_5, Qt::KeypadModifier}},
   };
   if (token.size() == 1 && token[0].isDigit())
@@ -56,10 +61,15 @@ std::optional<TKey> KeyOf(const QString& token) {
 }
 
 // A mouse move or menu choice, done the same way on either window: "c12" clicks cell
-// (1, 2), "bt3" or "btDone" presses a button, "new4" starts a 4 x 4 puzzle, "-" is nothing.
+// (1, 2), "bt3" or "btDone" presses a button, "new4" starts a 4 x 4 puzzle, "New" and "Exit"
+// choose the Puzzle menu's entries, "-" is nothing.
 bool Mouse(TGameWindow& g, const QString& token) {
   if (token == "-")
     return true;
+  if (token == "New" || token == "Exit") {
+    g.Choose("mPuzzle" + token);
+    return true;
+  }
   if (token.size() == 3 && token[0] == 'c') {
     g.ClickCell(token[1].digitValue(), token[2].digitValue());
     return true;
@@ -86,8 +96,9 @@ private Q_SLOTS:
   void theFocusedCellIsMarked();
 };
 
-// Each step: a key (or a move made on both windows alike), then what the mouse does
-// instead on the twin.
+// Each step: a key (or a move made on both windows alike, or "focus=bt3", the focus put on
+// a control of the keys' window), then what the mouse does instead on the twin, and
+// optionally the control that has the focus on the keys' window afterwards.
 void TKeyboardTest::keysPlayAsTheMouseDoes_data() {
   QTest::addColumn<QStringList>("steps");
   const auto steps = [](const char* text) { return QString::fromLatin1(text).split(' '); };
@@ -105,8 +116,32 @@ void TKeyboardTest::keysPlayAsTheMouseDoes_data() {
   QTest::newRow("no cell selected: nothing is written")
       << steps("F6:c00 Space:c00 3:bt3 Delete:btClear Right:c01 Space:c01 6:bt6 Right:c02 1:bt1");
   QTest::newRow("the frozen board takes moves but no writes")
-      << steps("F6:c00 2:bt2 Right:c01 Tab:- Space:btDone F6:- Right:- 5:bt5 Delete:btClear "
-               "Space:c02 Alt+S:btShow Down:- 3:bt3");
+      << steps("F6:c00 2:bt2 Right:c01 Tab:- Space:btDone:laGrid01 Right:-:laGrid02 5:bt5 "
+               "Delete:btClear Space:c02 Alt+S:btShow:laGrid00 Down:-:laGrid10 3:bt3");
+  QTest::newRow("Tab and Shift+Tab leave the board after a failed Done")
+      << steps("F6:c00 2:bt2 Tab:-:btDone Space:btDone:laGrid00 Tab:-:bt1 F6:-:laGrid00 "
+               "Backtab:-:btClear F6:-:laGrid00 Down:-:laGrid10 Tab:-:bt1");
+  QTest::newRow("after a failed Done by the mouse, the focus is on the board to leave")
+      << steps("c23:c23 4:bt4 btDone:btDone:laGrid23 Backtab:-:btClear Tab:-:bt1");
+  QTest::newRow("digits, Delete and Backspace on a button act on the selected cell")
+      << steps("c22:c22 focus=bt1:-:bt1 4:bt4:bt1 5:bt5 Delete:btClear 3:bt3 Backspace:btClear "
+               "6:bt6:bt1 c31:c31 1:bt1:bt1 Tab:-:bt2 2:bt2:bt2");
+  QTest::newRow("click a cell and type: the focus stays on Done")
+      << steps("c05:c05:btDone 3:bt3:btDone c05:c05 2:- Delete:- c14:c14 5:bt5:btDone");
+  QTest::newRow("no cell selected: digits and Delete on a button write nothing")
+      << steps("focus=btClear:- 1:- 6:- c00:c00 3:bt3 c00:c00 4:- Delete:- Backspace:-");
+  QTest::newRow("digits from a memo act on the selected cell too")
+      << steps("c12:c12 focus=edHelp:-:edHelp 5:bt5 Backspace:btClear 2:bt2:edHelp");
+  QTest::newRow("4 x 4: from a button, 5 and 6 are no numbers of it")
+      << steps("new4:new4 c11:c11 focus=bt6:- 5:- 6:- 4:bt4 Delete:btClear 1:bt1");
+  QTest::newRow("a frozen board takes no digits from a button")
+      << steps("c00:c00 2:bt2 btDone:btDone focus=bt3:-:bt3 3:bt3 Delete:btClear Backspace:-");
+  QTest::newRow("Ctrl+N presses New, in play and frozen, at the size chosen")
+      << steps("c00:c00 2:bt2 Ctrl+N:New 1:bt1 c11:c11 1:bt1 btDone:btDone Ctrl+N:New "
+               "new5:new5 c44:c44 Ctrl+N:New 5:bt5");
+  QTest::newRow("R and C read a line and change nothing")
+      << steps("F6:c00 3:bt3 R:-:laGrid00 C:-:laGrid00 Down:c10 R:- C:-");
+  QTest::newRow("Ctrl+Q presses Exit") << steps("c00:c00 2:bt2 Ctrl+Q:Exit");
   QTest::newRow("out of the board by Shift+Tab, Clear all, and back in")
       << steps("F6:c00 4:bt4 Right:c01 Backtab:- Space:btClearAll F6:c01 2:bt2 Tab:- F6:-");
   QTest::newRow("a click while the board has the focus takes the focus along")
@@ -125,8 +160,12 @@ void TKeyboardTest::keysPlayAsTheMouseDoes() {
   QCOMPARE(State(keys), State(mouse));
   for (const QString& step : steps) {
     const QStringList parts = step.split(':');
-    QVERIFY2(parts.size() == 2, qPrintable(step));
-    if (const std::optional<TKey> key = KeyOf(parts[0])) {
+    QVERIFY2(parts.size() == 2 || parts.size() == 3, qPrintable(step));
+    if (parts[0].startsWith("focus=")) {
+      QWidget* control = keys.Find<QWidget>(parts[0].mid(6));
+      QVERIFY2(control, qPrintable(step));
+      control->setFocus(Qt::OtherFocusReason);
+    } else if (const std::optional<TKey> key = KeyOf(parts[0])) {
       QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &keys.W();
       QTest::keyClick(target, key->Key, key->Mods);
     } else {
@@ -137,6 +176,11 @@ void TKeyboardTest::keysPlayAsTheMouseDoes() {
     QVERIFY2(State(keys) == State(mouse),
              qPrintable(step + ": keys " + QString::fromStdString(State(keys)) + " mouse " +
                         QString::fromStdString(State(mouse))));
+    if (parts.size() == 3) {
+      const QWidget* focus = QApplication::focusWidget();
+      QVERIFY2(focus && focus->objectName() == parts[2],
+               qPrintable(step + ": the focus is on " + (focus ? focus->objectName() : "nothing")));
+    }
     // In play, the cell with the focus is the selected one.
     const auto* board = keys.W().findChild<TBoard*>();
     if (keys.Button("btDone")->isEnabled() && keys.W().SelectedRow() != -1 &&

@@ -1,10 +1,13 @@
-// The board for assistive tools: a table of the N x N cells in play.
+// The board for assistive tools: a panel of the N x N cells in play that answers as a table
+// does. Not a table by its role: screen readers read a table's whole row on every move to
+// another row.
 #include "boardaccessible.h"
 
 #include "board.h"
 #include "statictext.h"
 
-TBoardAccessible::TBoardAccessible(TBoard* board) : QAccessibleWidget(board, QAccessible::Table) {}
+TBoardAccessible::TBoardAccessible(TBoard* board)
+    : QAccessibleWidget(board, QAccessible::Grouping) {}
 
 TBoard* TBoardAccessible::Board() const {
   return static_cast<TBoard*>(widget());

@@ -1,4 +1,6 @@
-// The board for assistive tools: a table of the N x N cells in play.
+// The board for assistive tools: a panel of the N x N cells in play that answers as a table
+// does. Not a table by its role: screen readers read a table's whole row on every move to
+// another row.
 #pragma once
 
 #include <QAccessibleWidget>

@@ -1,5 +1,6 @@
-// The board's keyboard side: which cell has the focus, the keys a player uses on it, and
-// the focus mark drawn over that cell. It lies over the cells and takes no clicks.
+// The board's keyboard side: which cell has the focus, the keys a player uses on it (the
+// digits and Delete are the window's), and the focus mark drawn over that cell. It lies over
+// the cells and takes no clicks.
 #include "board.h"
 
 #include "statictext.h"
@@ -10,7 +11,6 @@
 TBoard::TBoard(const TCells& cells, const QRect& square, QWidget* parent)
     : QWidget(parent), Cells(cells) {
   setObjectName(QStringLiteral("Board"));
-  setAccessibleName(tr("Board"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setGeometry(square);
   for (int32_t r = 0; r < MaxPuzzleSize; ++r) {
@@ -62,8 +62,10 @@ bool TBoard::Key(int32_t row, int32_t col, const QKeyEvent& key) {
   const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
   const auto move = [&](int32_t dr, int32_t dc) {
     const int32_t r = row + dr, c = col + dc;
-    if (r >= 0 && r < N && c >= 0 && c < N) // the square's edges stop the focus
+    if (r >= 0 && r < N && c >= 0 && c < N)
       Q_EMIT moveRequested(r, c);
+    else // the square's edges stop the focus
+      Q_EMIT edgeReached();
     return true;
   };
   if (key.key() == Qt::Key_Tab && mods == Qt::NoModifier) {
@@ -90,25 +92,19 @@ bool TBoard::Key(int32_t row, int32_t col, const QKeyEvent& key) {
   case Qt::Key_Enter:
     Q_EMIT pressRequested(row, col);
     return true;
-  case Qt::Key_Delete:
-  case Qt::Key_Backspace:
-    Q_EMIT writeRequested(QString());
+  case Qt::Key_R:
+  case Qt::Key_C:
+    Q_EMIT lineRequested(key.key() == Qt::Key_R, row, col);
     return true;
   default:
-    break;
+    return false;
   }
-  if (key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9) {
-    const int32_t digit = key.key() - Qt::Key_0;
-    if (digit >= 1 && digit <= N)
-      Q_EMIT writeRequested(QString::number(digit));
-    return true; // other digits are no number of this board
-  }
-  return false;
 }
 
 bool TBoard::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
     update();
+    Q_EMIT focusChanged(static_cast<TStaticText*>(watched));
     return false;
   }
   if (event->type() != QEvent::KeyPress)

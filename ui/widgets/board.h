@@ -1,5 +1,6 @@
-// The board's keyboard side: which cell has the focus, the keys a player uses on it, and
-// the focus mark drawn over that cell. It lies over the cells and takes no clicks.
+// The board's keyboard side: which cell has the focus, the keys a player uses on it (the
+// digits and Delete are the window's), and the focus mark drawn over that cell. It lies over
+// the cells and takes no clicks.
 #pragma once
 
 #include "puzzle.h"
@@ -34,10 +35,14 @@ public:
 Q_SIGNALS:
   // An arrow key asks for the neighbour (row, col), inside the square.
   void moveRequested(int32_t row, int32_t col);
+  // An arrow key against the square's edge: the focus stays.
+  void edgeReached();
   // Space or Enter on the focused cell, as a click on it.
   void pressRequested(int32_t row, int32_t col);
-  // A digit 1 to N, or empty text for Delete and Backspace.
-  void writeRequested(const QString& text);
+  // R (wholeRow) or C on the focused cell (row, col): its whole row or column, to be heard.
+  void lineRequested(bool wholeRow, int32_t row, int32_t col);
+  // The keyboard focus came to or left a cell.
+  void focusChanged(TStaticText* cell);
   // Tab (forward) or Shift+Tab: back into the window's tab cycle.
   void leaveRequested(bool forward);
 

@@ -2,7 +2,6 @@
 // as a board cell, tells assistive tools its place and whether it is selected.
 #include "statictext.h"
 
-#include <QAccessible>
 #include <QMouseEvent>
 
 void TStaticText::SetCellPlace(QWidget* table, int32_t row, int32_t col) {
@@ -12,19 +11,7 @@ void TStaticText::SetCellPlace(QWidget* table, int32_t row, int32_t col) {
 }
 
 void TStaticText::SetSelected(bool selected) {
-  if (Selected == selected)
-    return;
   Selected = selected;
-  QAccessible::State changed;
-  changed.selected = true;
-  QAccessibleStateChangeEvent state(this, changed);
-  QAccessible::updateAccessibility(&state);
-  // The platform's bridge passes the selected state on for these, not for the state change.
-  QAccessibleEvent selection(this,
-                             selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
-  QAccessible::updateAccessibility(&selection);
-  QAccessibleEvent name(this, QAccessible::NameChanged); // the name speaks the selection too
-  QAccessible::updateAccessibility(&name);
 }
 
 void TStaticText::mousePressEvent(QMouseEvent* event) {

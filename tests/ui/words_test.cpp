@@ -1,0 +1,152 @@
+// The words a player who listens hears: clue words against the check, cell names, lines and
+// announcements, from the pure words unit alone.
+#include "check.h"
+#include "words.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+class TWordsTest : public QObject {
+  Q_OBJECT
+
+private Q_SLOTS:
+  void clueWords_data();
+  void clueWords();
+  void differenceWordsAreTheChecks();
+  void cellCluesJoinEveryClueOfTheCell();
+  void namesLinesAndAnnouncements_data();
+  void namesLinesAndAnnouncements();
+};
+
+void TWordsTest::clueWords_data() {
+  QTest::addColumn<QString>("symbol");
+  QTest::addColumn<QList<int>>("cells"); // row 1, column 1, row 2, column 2 (0-based)
+  QTest::addColumn<int>("s1");
+  QTest::addColumn<int>("s2");
+  QTest::addColumn<QString>("first");  // as heard on the clue's first cell
+  QTest::addColumn<QString>("second"); // and on its second
+  const QList<int> across{2, 1, 2, 2}, down{1, 2, 2, 2};
+  QTest::newRow("horizontal comparison, left greater")
+      << ">" << across << 5 << 2 << "greater than row 3, column 3"
+      << "less than row 3, column 2";
+  QTest::newRow("horizontal comparison, left less")
+      << "<" << across << 1 << 4 << "less than row 3, column 3"
+      << "greater than row 3, column 2";
+  QTest::newRow("vertical comparison, upper greater")
+      << ">" << down << 6 << 3 << "greater than row 3, column 3"
+      << "less than row 2, column 3";
+  QTest::newRow("vertical comparison, upper less")
+      << "<" << down << 2 << 3 << "less than row 3, column 3"
+      << "greater than row 2, column 3";
+  // As the mark shows a comparison: by the numbers, whatever the symbol says.
+  QTest::newRow("comparison, symbol against numbers")
+      << "<" << across << 5 << 2 << "greater than row 3, column 3"
+      << "less than row 3, column 2";
+  QTest::newRow("horizontal difference") << "3" << across << 4 << 1 << "3 more than row 3, column 3"
+                                         << "3 less than row 3, column 2";
+  QTest::newRow("vertical difference") << "2" << down << 5 << 3 << "2 more than row 3, column 3"
+                                       << "2 less than row 2, column 3";
+  // A difference is told in the check's terms: the first cell holds the larger number.
+  QTest::newRow("difference, numbers against the check")
+      << "1" << down << 2 << 3 << "1 more than row 3, column 3"
+      << "1 less than row 2, column 3";
+}
+
+void TWordsTest::clueWords() {
+  QFETCH(QString, symbol);
+  QFETCH(QList<int>, cells);
+  QFETCH(int, s1);
+  QFETCH(int, s2);
+  QFETCH(QString, first);
+  QFETCH(QString, second);
+  const TOperator clue{symbol.toStdString(), cells[0], cells[1], cells[2], cells[3]};
+  QCOMPARE(words::ClueWords(clue, s1, s2, true), first);
+  QCOMPARE(words::ClueWords(clue, s1, s2, false), second);
+}
+
+// On every neighbouring pair of a Latin square, each way round: a filling keeps a
+// difference clue exactly when it keeps what is heard of it on either cell.
+void TWordsTest::differenceWordsAreTheChecks() {
+  const TGrid square{{{1, 2, 3, 4}, {3, 4, 1, 2}, {4, 3, 2, 1}, {2, 1, 4, 3}}};
+  TGrid flipped{}; // the same square, each number n written 5 - n: every difference reversed
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c)
+      flipped[r][c] = 5 - square[r][c];
+  const QRegularExpression heard(
+      QStringLiteral("^(\\d) (more|less) than row (\\d), column (\\d)$"));
+  int kept = 0, broken = 0;
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 4; ++c) {
+      for (const auto& [r2, c2] : {std::pair{r, c + 1}, std::pair{r + 1, c}}) {
+        if (r2 > 3 || c2 > 3)
+          continue;
+        const int d = std::abs(square[r][c] - square[r2][c2]);
+        const TOperator clue{std::to_string(d), r, c, r2, c2};
+        for (const TGrid* grid : {&square, static_cast<const TGrid*>(&flipped)}) {
+          const TGrid& g = *grid;
+          bool wordsHold = true;
+          for (const bool fromFirst : {true, false}) {
+            const QString said = words::ClueWords(clue, g[r][c], g[r2][c2], fromFirst);
+            const QRegularExpressionMatch m = heard.match(said);
+            QVERIFY2(m.hasMatch(), qPrintable(said));
+            const int mine = fromFirst ? g[r][c] : g[r2][c2];
+            const int other = g[m.captured(3).toInt() - 1][m.captured(4).toInt() - 1];
+            const int by = m.captured(1).toInt() * (m.captured(2) == "more" ? 1 : -1);
+            wordsHold = wordsHold && mine - other == by;
+          }
+          const bool checked = CheckEntries(4, g, {clue});
+          QCOMPARE(wordsHold, checked);
+          (checked ? kept : broken) += 1;
+        }
+      }
+    }
+  }
+  QCOMPARE(kept, 24); // each of the 24 pairs kept one way round, broken the other
+  QCOMPARE(broken, 24);
+}
+
+void TWordsTest::cellCluesJoinEveryClueOfTheCell() {
+  TPuzzle puzzle;
+  puzzle.PuzzleSize = 4;
+  puzzle.Solution = {{{2, 1, 4, 3}, {4, 3, 2, 1}, {1, 2, 3, 4}, {3, 4, 1, 2}}};
+  puzzle.Operators = {{">", 1, 1, 1, 2}, {"2", 0, 1, 1, 1}, {"<", 1, 0, 2, 0}};
+  QCOMPARE(words::CellClues(1, 1, puzzle),
+           QStringLiteral("greater than row 2, column 3; 2 less than row 1, column 2"));
+  QCOMPARE(words::CellClues(0, 1, puzzle), QStringLiteral("2 more than row 2, column 2"));
+  QCOMPARE(words::CellClues(2, 0, puzzle), QStringLiteral("less than row 2, column 1"));
+  QCOMPARE(words::CellClues(3, 3, puzzle), QString());
+}
+
+void TWordsTest::namesLinesAndAnnouncements_data() {
+  QTest::addColumn<QString>("said");
+  QTest::addColumn<QString>("expected");
+  using words::TCellMark;
+  QTest::newRow("empty cell") << words::CellName(0, 0, "", TCellMark::None)
+                              << "row 1, column 1, empty";
+  QTest::newRow("selected cell") << words::CellName(1, 2, "5", TCellMark::Selected)
+                                 << "row 2, column 3, 5, selected";
+  QTest::newRow("focused cell") << words::CellName(5, 4, "3", TCellMark::Focused)
+                                << "row 6, column 5, 3, focused";
+  QTest::newRow("row") << words::LineWords(true, 1, {"5", "", "3", ""}, 2, TCellMark::Selected)
+                       << "row 2: 5, empty, 3 selected, empty";
+  QTest::newRow("column") << words::LineWords(false, 3, {"", "1", "", "2", "", "6"}, 0,
+                                              TCellMark::Focused)
+                          << "column 4: empty focused, 1, empty, 2, empty, 6";
+  QTest::newRow("mark") << words::MarkName({"2", 0, 0, 1, 0}, 3, 1)
+                        << "row 1, column 1 minus row 2, column 1 is 2";
+  QTest::newRow("new") << words::NewPuzzle(5, 8) << "new 5 x 5 puzzle, 8 clues";
+  QTest::newRow("size") << words::NextSize(4) << "next puzzle 4 x 4";
+  QTest::newRow("board empty") << words::BoardEmpty() << "board empty";
+  QTest::newRow("edge") << words::EdgeReached() << "edge";
+  QTest::newRow("deselected") << words::Deselected() << "deselected";
+  QTest::newRow("board") << words::BoardDescription(6).left(14) << "6 by 6 cells. ";
+}
+
+void TWordsTest::namesLinesAndAnnouncements() {
+  QFETCH(QString, said);
+  QFETCH(QString, expected);
+  QCOMPARE(said, expected);
+}
+
+QTEST_APPLESS_MAIN(TWordsTest)
+#include "words_test.moc"

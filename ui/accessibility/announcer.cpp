@@ -1,0 +1,92 @@
+// The window's one voice for assistive tools: every event they hear of the game is sent
+// from here. It is also the notification that short announcements are spoken by.
+#include "announcer.h"
+
+#include "statictext.h"
+#include "words.h"
+
+#include <QAccessible>
+
+namespace {
+
+void Send(QWidget* widget, QAccessible::Event type) {
+  QAccessibleEvent event(widget, type);
+  QAccessible::updateAccessibility(&event);
+}
+
+// Made anew, the object's path on the bus is new: a focus event on it is news to a screen
+// reader, which ignores one for the object it already has as the focus.
+void Renew(QWidget* widget) {
+  QAccessible::deleteAccessibleInterface(
+      QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
+}
+
+} // namespace
+
+TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Announcer"));
+  hide();
+}
+
+// The name changes first, so that a tool that remembers the last name forgets it.
+void TAnnouncer::Say(const QString& words) {
+  setAccessibleName(words);
+  if (QAccessible::isActive())
+    Send(this, QAccessible::ObjectShow);
+}
+
+void TAnnouncer::CellSelected(TStaticText* cell) {
+  if (!QAccessible::isActive())
+    return;
+  QAccessible::State changed;
+  changed.selected = true;
+  QAccessibleStateChangeEvent state(cell, changed);
+  QAccessible::updateAccessibility(&state);
+  // The platform's bridge passes the selected state on for these, not for the state change.
+  Send(cell, cell->IsSelected() ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+  Send(cell, QAccessible::NameChanged); // the name speaks the selection too
+}
+
+void TAnnouncer::CellWritten(TStaticText* cell, const QString& before, const QString& after,
+                             bool speak) {
+  if (!QAccessible::isActive())
+    return;
+  if (before != after) {
+    // The text is the cell's name, in which the number follows the place.
+    const auto at = static_cast<int>(words::PlaceName(cell->CellRow(), cell->CellCol()).size()) + 2;
+    QAccessibleTextUpdateEvent event(cell, at, words::CellValue(before), words::CellValue(after));
+    QAccessible::updateAccessibility(&event);
+  }
+  if (!speak)
+    return;
+  if (cell->hasFocus())
+    FocusAfresh(cell);
+  else
+    Say(QAccessible::queryAccessibleInterface(cell)->text(QAccessible::Name));
+}
+
+void TAnnouncer::CellFocusChanged(TStaticText* cell) {
+  NameChanged(cell);
+}
+
+void TAnnouncer::FocusAfresh(QWidget* widget) {
+  if (!widget->hasFocus() || !QAccessible::isActive())
+    return;
+  Renew(widget);
+  Send(widget, QAccessible::Focus);
+}
+
+void TAnnouncer::ChildrenChanged(QWidget* container) {
+  if (QAccessible::isActive())
+    Send(container, QAccessible::ObjectReorder);
+}
+
+void TAnnouncer::NameChanged(QWidget* widget) {
+  if (QAccessible::isActive())
+    Send(widget, QAccessible::NameChanged);
+}
+
+void TAnnouncer::DescriptionChanged(QWidget* widget) {
+  if (QAccessible::isActive())
+    Send(widget, QAccessible::DescriptionChanged);
+}
