@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>TBoard</name>
-    <message>
-        <source>Board</source>
-        <translation>Spielfeld</translation>
-    </message>
-</context>
-<context>
     <name>TfOrdalune</name>
     <message>
         <source>Clear</source>
@@ -88,51 +81,93 @@
     </message>
 </context>
 <context>
-    <name>accessibility</name>
-    <message>
-        <source>row %1, column %2</source>
-        <comment>a cell&apos;s place, spoken</comment>
-        <translation>Zeile %1, Spalte %2</translation>
-    </message>
+    <name>Words</name>
     <message>
         <source>selected</source>
-        <comment>a cell, spoken</comment>
         <translation>ausgewählt</translation>
     </message>
     <message>
+        <source>focused</source>
+        <translation>im Fokus</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
         <source>empty</source>
-        <comment>a cell without a number, spoken</comment>
         <translation>leer</translation>
     </message>
     <message>
         <source>greater than %1</source>
-        <comment>this cell&apos;s clue: the other cell&apos;s place</comment>
         <translation>größer als %1</translation>
     </message>
     <message>
         <source>less than %1</source>
-        <comment>this cell&apos;s clue: the other cell&apos;s place</comment>
         <translation>kleiner als %1</translation>
     </message>
     <message>
-        <source>difference %1 with %2</source>
-        <comment>this cell&apos;s clue: the difference, the other cell&apos;s place</comment>
-        <translation>Differenz %1 zu %2</translation>
+        <source>%1 more than %2</source>
+        <translation>%1 mehr als %2</translation>
+    </message>
+    <message>
+        <source>%1 less than %2</source>
+        <translation>%1 weniger als %2</translation>
     </message>
     <message>
         <source>%1 is greater than %2</source>
-        <comment>a clue mark: two cells&apos; places</comment>
         <translation>%1 ist größer als %2</translation>
     </message>
     <message>
         <source>%1 is less than %2</source>
-        <comment>a clue mark: two cells&apos; places</comment>
         <translation>%1 ist kleiner als %2</translation>
     </message>
     <message>
         <source>%1 minus %2 is %3</source>
-        <comment>a clue mark: two cells&apos; places and their difference</comment>
         <translation>%1 minus %2 ist %3</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>Spalte %1: %2</translation>
+    </message>
+    <message>
+        <source>deselected</source>
+        <translation>abgewählt</translation>
+    </message>
+    <message>
+        <source>edge</source>
+        <translation>Rand</translation>
+    </message>
+    <message>
+        <source>board empty</source>
+        <translation>Spielfeld leer</translation>
+    </message>
+    <message numerus="yes">
+        <source>new %1 x %1 puzzle, %n clues</source>
+        <translation>
+            <numerusform>neues Rätsel %1 x %1, %n Hinweis</numerusform>
+            <numerusform>neues Rätsel %1 x %1, %n Hinweise</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>next puzzle %1 x %1</source>
+        <translation>nächstes Rätsel %1 x %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>%1 by %1 cells. F6 enters and leaves the board; arrows move, digits write, Delete clears, R reads the row, C the column; Alt+S shows the solution.</source>
+        <translation>%1 mal %1 Felder. F6 führt auf das Spielfeld und wieder hinaus; Pfeiltasten bewegen, Ziffern schreiben, Entf löscht, R liest die Zeile vor, C die Spalte; Alt+S zeigt die Lösung.</translation>
+    </message>
+    <message>
+        <source>F6 enters the board; arrows move, digits write, Delete clears, R reads the row, C the column; Alt+S shows the solution; Ctrl+N starts a new puzzle.</source>
+        <translation>F6 führt auf das Spielfeld; Pfeiltasten bewegen, Ziffern schreiben, Entf löscht, R liest die Zeile vor, C die Spalte; Alt+S zeigt die Lösung; Strg+N startet ein neues Rätsel.</translation>
     </message>
 </context>
 <context>

@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>TBoard</name>
-    <message>
-        <source>Board</source>
-        <translation>Tablero</translation>
-    </message>
-</context>
-<context>
     <name>TfOrdalune</name>
     <message>
         <source>Clear</source>
@@ -88,51 +81,93 @@
     </message>
 </context>
 <context>
-    <name>accessibility</name>
-    <message>
-        <source>row %1, column %2</source>
-        <comment>a cell&apos;s place, spoken</comment>
-        <translation>fila %1, columna %2</translation>
-    </message>
+    <name>Words</name>
     <message>
         <source>selected</source>
-        <comment>a cell, spoken</comment>
         <translation>seleccionada</translation>
     </message>
     <message>
+        <source>focused</source>
+        <translation>enfocada</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
         <source>empty</source>
-        <comment>a cell without a number, spoken</comment>
         <translation>vacía</translation>
     </message>
     <message>
         <source>greater than %1</source>
-        <comment>this cell&apos;s clue: the other cell&apos;s place</comment>
         <translation>mayor que %1</translation>
     </message>
     <message>
         <source>less than %1</source>
-        <comment>this cell&apos;s clue: the other cell&apos;s place</comment>
         <translation>menor que %1</translation>
     </message>
     <message>
-        <source>difference %1 with %2</source>
-        <comment>this cell&apos;s clue: the difference, the other cell&apos;s place</comment>
-        <translation>diferencia de %1 con %2</translation>
+        <source>%1 more than %2</source>
+        <translation>%1 más que %2</translation>
+    </message>
+    <message>
+        <source>%1 less than %2</source>
+        <translation>%1 menos que %2</translation>
     </message>
     <message>
         <source>%1 is greater than %2</source>
-        <comment>a clue mark: two cells&apos; places</comment>
         <translation>%1 es mayor que %2</translation>
     </message>
     <message>
         <source>%1 is less than %2</source>
-        <comment>a clue mark: two cells&apos; places</comment>
         <translation>%1 es menor que %2</translation>
     </message>
     <message>
         <source>%1 minus %2 is %3</source>
-        <comment>a clue mark: two cells&apos; places and their difference</comment>
         <translation>%1 menos %2 es %3</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>fila %1: %2</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>columna %1: %2</translation>
+    </message>
+    <message>
+        <source>deselected</source>
+        <translation>deseleccionada</translation>
+    </message>
+    <message>
+        <source>edge</source>
+        <translation>borde</translation>
+    </message>
+    <message>
+        <source>board empty</source>
+        <translation>tablero vacío</translation>
+    </message>
+    <message numerus="yes">
+        <source>new %1 x %1 puzzle, %n clues</source>
+        <translation>
+            <numerusform>nuevo puzle de %1 x %1, %n pista</numerusform>
+            <numerusform>nuevo puzle de %1 x %1, %n pistas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>next puzzle %1 x %1</source>
+        <translation>próximo puzle de %1 x %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>%1 by %1 cells. F6 enters and leaves the board; arrows move, digits write, Delete clears, R reads the row, C the column; Alt+S shows the solution.</source>
+        <translation>%1 por %1 casillas. F6 entra en el tablero y sale de él; las flechas mueven, los dígitos escriben, Supr borra, R lee la fila, C la columna; Alt+S muestra la solución.</translation>
+    </message>
+    <message>
+        <source>F6 enters the board; arrows move, digits write, Delete clears, R reads the row, C the column; Alt+S shows the solution; Ctrl+N starts a new puzzle.</source>
+        <translation>F6 entra en el tablero; las flechas mueven, los dígitos escriben, Supr borra, R lee la fila, C la columna; Alt+S muestra la solución; Ctrl+N empieza un puzle nuevo.</translation>
     </message>
 </context>
 <context>

@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>TBoard</name>
-    <message>
-        <source>Board</source>
-        <translation>Grille</translation>
-    </message>
-</context>
-<context>
     <name>TfOrdalune</name>
     <message>
         <source>Clear</source>
@@ -88,51 +81,93 @@
     </message>
 </context>
 <context>
-    <name>accessibility</name>
-    <message>
-        <source>row %1, column %2</source>
-        <comment>a cell&apos;s place, spoken</comment>
-        <translation>ligne %1, colonne %2</translation>
-    </message>
+    <name>Words</name>
     <message>
         <source>selected</source>
-        <comment>a cell, spoken</comment>
         <translation>sélectionnée</translation>
     </message>
     <message>
+        <source>focused</source>
+        <translation>focalisée</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
         <source>empty</source>
-        <comment>a cell without a number, spoken</comment>
         <translation>vide</translation>
     </message>
     <message>
         <source>greater than %1</source>
-        <comment>this cell&apos;s clue: the other cell&apos;s place</comment>
         <translation>plus grand que %1</translation>
     </message>
     <message>
         <source>less than %1</source>
-        <comment>this cell&apos;s clue: the other cell&apos;s place</comment>
         <translation>plus petit que %1</translation>
     </message>
     <message>
-        <source>difference %1 with %2</source>
-        <comment>this cell&apos;s clue: the difference, the other cell&apos;s place</comment>
-        <translation>différence de %1 avec %2</translation>
+        <source>%1 more than %2</source>
+        <translation>%1 de plus que %2</translation>
+    </message>
+    <message>
+        <source>%1 less than %2</source>
+        <translation>%1 de moins que %2</translation>
     </message>
     <message>
         <source>%1 is greater than %2</source>
-        <comment>a clue mark: two cells&apos; places</comment>
         <translation>%1 est plus grand que %2</translation>
     </message>
     <message>
         <source>%1 is less than %2</source>
-        <comment>a clue mark: two cells&apos; places</comment>
         <translation>%1 est plus petit que %2</translation>
     </message>
     <message>
         <source>%1 minus %2 is %3</source>
-        <comment>a clue mark: two cells&apos; places and their difference</comment>
         <translation>%1 moins %2 égale %3</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>colonne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>deselected</source>
+        <translation>désélectionnée</translation>
+    </message>
+    <message>
+        <source>edge</source>
+        <translation>bord</translation>
+    </message>
+    <message>
+        <source>board empty</source>
+        <translation>grille vide</translation>
+    </message>
+    <message numerus="yes">
+        <source>new %1 x %1 puzzle, %n clues</source>
+        <translation>
+            <numerusform>nouvelle grille %1 x %1, %n indice</numerusform>
+            <numerusform>nouvelle grille %1 x %1, %n indices</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>next puzzle %1 x %1</source>
+        <translation>prochaine grille %1 x %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>%1 by %1 cells. F6 enters and leaves the board; arrows move, digits write, Delete clears, R reads the row, C the column; Alt+S shows the solution.</source>
+        <translation>Grille de %1 sur %1. F6 entre dans la grille et en sort&#xa0;; les flèches déplacent, les chiffres écrivent, Suppr efface, R lit la ligne, C la colonne&#xa0;; Alt+S montre la solution.</translation>
+    </message>
+    <message>
+        <source>F6 enters the board; arrows move, digits write, Delete clears, R reads the row, C the column; Alt+S shows the solution; Ctrl+N starts a new puzzle.</source>
+        <translation>F6 entre dans la grille&#xa0;; les flèches déplacent, les chiffres écrivent, Suppr efface, R lit la ligne, C la colonne&#xa0;; Alt+S montre la solution&#xa0;; Ctrl+N lance une nouvelle grille.</translation>
     </message>
 </context>
 <context>

@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
-    <name>TBoard</name>
-    <message>
-        <source>Board</source>
-        <translation>Speelveld</translation>
-    </message>
-</context>
-<context>
     <name>TfOrdalune</name>
     <message>
         <source>Clear</source>
@@ -88,51 +81,93 @@
     </message>
 </context>
 <context>
-    <name>accessibility</name>
-    <message>
-        <source>row %1, column %2</source>
-        <comment>a cell&apos;s place, spoken</comment>
-        <translation>rij %1, kolom %2</translation>
-    </message>
+    <name>Words</name>
     <message>
         <source>selected</source>
-        <comment>a cell, spoken</comment>
         <translation>geselecteerd</translation>
     </message>
     <message>
+        <source>focused</source>
+        <translation>gefocust</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>rij %1, kolom %2</translation>
+    </message>
+    <message>
         <source>empty</source>
-        <comment>a cell without a number, spoken</comment>
         <translation>leeg</translation>
     </message>
     <message>
         <source>greater than %1</source>
-        <comment>this cell&apos;s clue: the other cell&apos;s place</comment>
         <translation>groter dan %1</translation>
     </message>
     <message>
         <source>less than %1</source>
-        <comment>this cell&apos;s clue: the other cell&apos;s place</comment>
         <translation>kleiner dan %1</translation>
     </message>
     <message>
-        <source>difference %1 with %2</source>
-        <comment>this cell&apos;s clue: the difference, the other cell&apos;s place</comment>
-        <translation>verschil %1 met %2</translation>
+        <source>%1 more than %2</source>
+        <translation>%1 meer dan %2</translation>
+    </message>
+    <message>
+        <source>%1 less than %2</source>
+        <translation>%1 minder dan %2</translation>
     </message>
     <message>
         <source>%1 is greater than %2</source>
-        <comment>a clue mark: two cells&apos; places</comment>
         <translation>%1 is groter dan %2</translation>
     </message>
     <message>
         <source>%1 is less than %2</source>
-        <comment>a clue mark: two cells&apos; places</comment>
         <translation>%1 is kleiner dan %2</translation>
     </message>
     <message>
         <source>%1 minus %2 is %3</source>
-        <comment>a clue mark: two cells&apos; places and their difference</comment>
         <translation>%1 min %2 is %3</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>rij %1: %2</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>kolom %1: %2</translation>
+    </message>
+    <message>
+        <source>deselected</source>
+        <translation>gedeselecteerd</translation>
+    </message>
+    <message>
+        <source>edge</source>
+        <translation>rand</translation>
+    </message>
+    <message>
+        <source>board empty</source>
+        <translation>speelveld leeg</translation>
+    </message>
+    <message numerus="yes">
+        <source>new %1 x %1 puzzle, %n clues</source>
+        <translation>
+            <numerusform>nieuwe puzzel %1 x %1, %n hint</numerusform>
+            <numerusform>nieuwe puzzel %1 x %1, %n hints</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>next puzzle %1 x %1</source>
+        <translation>volgende puzzel %1 x %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Speelveld</translation>
+    </message>
+    <message>
+        <source>%1 by %1 cells. F6 enters and leaves the board; arrows move, digits write, Delete clears, R reads the row, C the column; Alt+S shows the solution.</source>
+        <translation>%1 bij %1 velden. F6 gaat het speelveld in en uit; pijltjes verplaatsen, cijfers schrijven, Delete wist, R leest de rij voor, C de kolom; Alt+S toont de oplossing.</translation>
+    </message>
+    <message>
+        <source>F6 enters the board; arrows move, digits write, Delete clears, R reads the row, C the column; Alt+S shows the solution; Ctrl+N starts a new puzzle.</source>
+        <translation>F6 gaat het speelveld in; pijltjes verplaatsen, cijfers schrijven, Delete wist, R leest de rij voor, C de kolom; Alt+S toont de oplossing; Ctrl+N start een nieuwe puzzel.</translation>
     </message>
 </context>
 <context>

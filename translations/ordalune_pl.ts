@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
-    <name>TBoard</name>
-    <message>
-        <source>Board</source>
-        <translation>Plansza</translation>
-    </message>
-</context>
-<context>
     <name>TfOrdalune</name>
     <message>
         <source>Clear</source>
@@ -88,51 +81,94 @@
     </message>
 </context>
 <context>
-    <name>accessibility</name>
-    <message>
-        <source>row %1, column %2</source>
-        <comment>a cell&apos;s place, spoken</comment>
-        <translation>wiersz %1, kolumna %2</translation>
-    </message>
+    <name>Words</name>
     <message>
         <source>selected</source>
-        <comment>a cell, spoken</comment>
         <translation>zaznaczona</translation>
     </message>
     <message>
+        <source>focused</source>
+        <translation>aktywna</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>wiersz %1, kolumna %2</translation>
+    </message>
+    <message>
         <source>empty</source>
-        <comment>a cell without a number, spoken</comment>
         <translation>pusta</translation>
     </message>
     <message>
         <source>greater than %1</source>
-        <comment>this cell&apos;s clue: the other cell&apos;s place</comment>
         <translation>większa niż %1</translation>
     </message>
     <message>
         <source>less than %1</source>
-        <comment>this cell&apos;s clue: the other cell&apos;s place</comment>
         <translation>mniejsza niż %1</translation>
     </message>
     <message>
-        <source>difference %1 with %2</source>
-        <comment>this cell&apos;s clue: the difference, the other cell&apos;s place</comment>
-        <translation>różnica %1 — %2</translation>
+        <source>%1 more than %2</source>
+        <translation>o %1 więcej niż %2</translation>
+    </message>
+    <message>
+        <source>%1 less than %2</source>
+        <translation>o %1 mniej niż %2</translation>
     </message>
     <message>
         <source>%1 is greater than %2</source>
-        <comment>a clue mark: two cells&apos; places</comment>
         <translation>%1 ma większą liczbę niż %2</translation>
     </message>
     <message>
         <source>%1 is less than %2</source>
-        <comment>a clue mark: two cells&apos; places</comment>
         <translation>%1 ma mniejszą liczbę niż %2</translation>
     </message>
     <message>
         <source>%1 minus %2 is %3</source>
-        <comment>a clue mark: two cells&apos; places and their difference</comment>
         <translation>%1 minus %2 to %3</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>kolumna %1: %2</translation>
+    </message>
+    <message>
+        <source>deselected</source>
+        <translation>odznaczona</translation>
+    </message>
+    <message>
+        <source>edge</source>
+        <translation>krawędź</translation>
+    </message>
+    <message>
+        <source>board empty</source>
+        <translation>plansza pusta</translation>
+    </message>
+    <message numerus="yes">
+        <source>new %1 x %1 puzzle, %n clues</source>
+        <translation>
+            <numerusform>nowa łamigłówka %1 x %1, %n wskazówka</numerusform>
+            <numerusform>nowa łamigłówka %1 x %1, %n wskazówki</numerusform>
+            <numerusform>nowa łamigłówka %1 x %1, %n wskazówek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>next puzzle %1 x %1</source>
+        <translation>następna łamigłówka %1 x %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>%1 by %1 cells. F6 enters and leaves the board; arrows move, digits write, Delete clears, R reads the row, C the column; Alt+S shows the solution.</source>
+        <translation>Siatka %1 na %1. F6 wchodzi na planszę i z niej wychodzi; strzałki przesuwają, cyfry wpisują, Delete czyści, R odczytuje wiersz, C kolumnę; Alt+S pokazuje rozwiązanie.</translation>
+    </message>
+    <message>
+        <source>F6 enters the board; arrows move, digits write, Delete clears, R reads the row, C the column; Alt+S shows the solution; Ctrl+N starts a new puzzle.</source>
+        <translation>F6 przenosi na planszę; strzałki przesuwają, cyfry wpisują, Delete czyści, R odczytuje wiersz, C kolumnę; Alt+S pokazuje rozwiązanie; Ctrl+N zaczyna nową łamigłówkę.</translation>
     </message>
 </context>
 <context>

@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
-    <name>TBoard</name>
-    <message>
-        <source>Board</source>
-        <translation>Tabuleiro</translation>
-    </message>
-</context>
-<context>
     <name>TfOrdalune</name>
     <message>
         <source>Clear</source>
@@ -88,51 +81,93 @@
     </message>
 </context>
 <context>
-    <name>accessibility</name>
-    <message>
-        <source>row %1, column %2</source>
-        <comment>a cell&apos;s place, spoken</comment>
-        <translation>linha %1, coluna %2</translation>
-    </message>
+    <name>Words</name>
     <message>
         <source>selected</source>
-        <comment>a cell, spoken</comment>
         <translation>selecionada</translation>
     </message>
     <message>
+        <source>focused</source>
+        <translation>em foco</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>linha %1, coluna %2</translation>
+    </message>
+    <message>
         <source>empty</source>
-        <comment>a cell without a number, spoken</comment>
         <translation>vazia</translation>
     </message>
     <message>
         <source>greater than %1</source>
-        <comment>this cell&apos;s clue: the other cell&apos;s place</comment>
         <translation>maior que %1</translation>
     </message>
     <message>
         <source>less than %1</source>
-        <comment>this cell&apos;s clue: the other cell&apos;s place</comment>
         <translation>menor que %1</translation>
     </message>
     <message>
-        <source>difference %1 with %2</source>
-        <comment>this cell&apos;s clue: the difference, the other cell&apos;s place</comment>
-        <translation>diferença de %1 com %2</translation>
+        <source>%1 more than %2</source>
+        <translation>%1 a mais que %2</translation>
+    </message>
+    <message>
+        <source>%1 less than %2</source>
+        <translation>%1 a menos que %2</translation>
     </message>
     <message>
         <source>%1 is greater than %2</source>
-        <comment>a clue mark: two cells&apos; places</comment>
         <translation>%1 é maior que %2</translation>
     </message>
     <message>
         <source>%1 is less than %2</source>
-        <comment>a clue mark: two cells&apos; places</comment>
         <translation>%1 é menor que %2</translation>
     </message>
     <message>
         <source>%1 minus %2 is %3</source>
-        <comment>a clue mark: two cells&apos; places and their difference</comment>
         <translation>%1 menos %2 é %3</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>coluna %1: %2</translation>
+    </message>
+    <message>
+        <source>deselected</source>
+        <translation>desmarcada</translation>
+    </message>
+    <message>
+        <source>edge</source>
+        <translation>borda</translation>
+    </message>
+    <message>
+        <source>board empty</source>
+        <translation>tabuleiro vazio</translation>
+    </message>
+    <message numerus="yes">
+        <source>new %1 x %1 puzzle, %n clues</source>
+        <translation>
+            <numerusform>novo quebra-cabeça %1 x %1, %n pista</numerusform>
+            <numerusform>novo quebra-cabeça %1 x %1, %n pistas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>next puzzle %1 x %1</source>
+        <translation>próximo quebra-cabeça %1 x %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>%1 by %1 cells. F6 enters and leaves the board; arrows move, digits write, Delete clears, R reads the row, C the column; Alt+S shows the solution.</source>
+        <translation>%1 por %1 casas. F6 entra no tabuleiro e sai dele; as setas movem, os dígitos escrevem, Delete apaga, R lê a linha, C a coluna; Alt+S mostra a solução.</translation>
+    </message>
+    <message>
+        <source>F6 enters the board; arrows move, digits write, Delete clears, R reads the row, C the column; Alt+S shows the solution; Ctrl+N starts a new puzzle.</source>
+        <translation>F6 entra no tabuleiro; as setas movem, os dígitos escrevem, Delete apaga, R lê a linha, C a coluna; Alt+S mostra a solução; Ctrl+N começa um novo quebra-cabeça.</translation>
     </message>
 </context>
 <context>

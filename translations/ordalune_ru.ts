@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
-    <name>TBoard</name>
-    <message>
-        <source>Board</source>
-        <translation>Игровое поле</translation>
-    </message>
-</context>
-<context>
     <name>TfOrdalune</name>
     <message>
         <source>Clear</source>
@@ -88,51 +81,94 @@
     </message>
 </context>
 <context>
-    <name>accessibility</name>
-    <message>
-        <source>row %1, column %2</source>
-        <comment>a cell&apos;s place, spoken</comment>
-        <translation>строка %1, столбец %2</translation>
-    </message>
+    <name>Words</name>
     <message>
         <source>selected</source>
-        <comment>a cell, spoken</comment>
         <translation>выбрана</translation>
     </message>
     <message>
+        <source>focused</source>
+        <translation>в фокусе</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>строка %1, столбец %2</translation>
+    </message>
+    <message>
         <source>empty</source>
-        <comment>a cell without a number, spoken</comment>
         <translation>пустая</translation>
     </message>
     <message>
         <source>greater than %1</source>
-        <comment>this cell&apos;s clue: the other cell&apos;s place</comment>
         <translation>больше, чем %1</translation>
     </message>
     <message>
         <source>less than %1</source>
-        <comment>this cell&apos;s clue: the other cell&apos;s place</comment>
         <translation>меньше, чем %1</translation>
     </message>
     <message>
-        <source>difference %1 with %2</source>
-        <comment>this cell&apos;s clue: the difference, the other cell&apos;s place</comment>
-        <translation>разница %1 — %2</translation>
+        <source>%1 more than %2</source>
+        <translation>на %1 больше, чем %2</translation>
+    </message>
+    <message>
+        <source>%1 less than %2</source>
+        <translation>на %1 меньше, чем %2</translation>
     </message>
     <message>
         <source>%1 is greater than %2</source>
-        <comment>a clue mark: two cells&apos; places</comment>
         <translation>%1 больше, чем %2</translation>
     </message>
     <message>
         <source>%1 is less than %2</source>
-        <comment>a clue mark: two cells&apos; places</comment>
         <translation>%1 меньше, чем %2</translation>
     </message>
     <message>
         <source>%1 minus %2 is %3</source>
-        <comment>a clue mark: two cells&apos; places and their difference</comment>
         <translation>%1 минус %2 равно %3</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>столбец %1: %2</translation>
+    </message>
+    <message>
+        <source>deselected</source>
+        <translation>выбор снят</translation>
+    </message>
+    <message>
+        <source>edge</source>
+        <translation>край</translation>
+    </message>
+    <message>
+        <source>board empty</source>
+        <translation>поле пусто</translation>
+    </message>
+    <message numerus="yes">
+        <source>new %1 x %1 puzzle, %n clues</source>
+        <translation>
+            <numerusform>новая головоломка %1 x %1, %n подсказка</numerusform>
+            <numerusform>новая головоломка %1 x %1, %n подсказки</numerusform>
+            <numerusform>новая головоломка %1 x %1, %n подсказок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>next puzzle %1 x %1</source>
+        <translation>следующая головоломка %1 x %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Игровое поле</translation>
+    </message>
+    <message>
+        <source>%1 by %1 cells. F6 enters and leaves the board; arrows move, digits write, Delete clears, R reads the row, C the column; Alt+S shows the solution.</source>
+        <translation>Поле %1 на %1. F6 переходит на поле и обратно; стрелки перемещают, цифры вписывают, Delete стирает, R читает строку, C — столбец; Alt+S показывает решение.</translation>
+    </message>
+    <message>
+        <source>F6 enters the board; arrows move, digits write, Delete clears, R reads the row, C the column; Alt+S shows the solution; Ctrl+N starts a new puzzle.</source>
+        <translation>F6 переходит на игровое поле; стрелки перемещают, цифры вписывают, Delete стирает, R читает строку, C — столбец; Alt+S показывает решение; Ctrl+N начинает новую головоломку.</translation>
     </message>
 </context>
 <context>

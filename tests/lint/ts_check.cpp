@@ -15,7 +15,7 @@ struct TMessage {
 };
 
 QStringList Placeholders(const QString& text) {
-  static const QRegularExpression placeholder(QStringLiteral("%(\\d+)"));
+  static const QRegularExpression placeholder(QStringLiteral("%(\\d+|n)"));
   QStringList found;
   for (const QRegularExpressionMatch& match : placeholder.globalMatch(text))
     found << match.captured(0);
@@ -69,20 +69,38 @@ int CheckFile(const QString& path) {
       message.Source = xml.readElementText();
     } else if (name == QLatin1String("translation")) {
       message.Type = xml.attributes().value(QLatin1String("type")).toString();
-      message.Translation = xml.readElementText();
+      // One text, or one per plural form.
+      QStringList forms;
+      QString text;
+      while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters())
+          text += xml.text();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+          forms << xml.readElementText();
+        else if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
+          break;
+      }
+      if (forms.isEmpty())
+        forms << text;
       ++messages;
-      if (message.Type == QLatin1String("unfinished"))
+      if (message.Type == QLatin1String("unfinished")) {
         problem(message, QStringLiteral("unfinished"));
-      else if (message.Type == QLatin1String("vanished") ||
-               message.Type == QLatin1String("obsolete"))
+        continue;
+      }
+      if (message.Type == QLatin1String("vanished") || message.Type == QLatin1String("obsolete")) {
         problem(message, QStringLiteral("left over: the code no longer has this text"));
-      else if (message.Translation.trimmed().isEmpty())
-        problem(message, QStringLiteral("not translated"));
-      else if (Placeholders(message.Source) != Placeholders(message.Translation))
-        problem(message, QStringLiteral("placeholders differ: \"%1\"").arg(message.Translation));
-      else if (Ends(message.Source) != Ends(message.Translation))
-        problem(message,
-                QStringLiteral("spaces at the ends differ: \"%1\"").arg(message.Translation));
+        continue;
+      }
+      for (const QString& form : forms) {
+        message.Translation = form;
+        if (form.trimmed().isEmpty())
+          problem(message, QStringLiteral("not translated"));
+        else if (Placeholders(message.Source) != Placeholders(form))
+          problem(message, QStringLiteral("placeholders differ: \"%1\"").arg(form));
+        else if (Ends(message.Source) != Ends(form))
+          problem(message, QStringLiteral("spaces at the ends differ: \"%1\"").arg(form));
+      }
     }
   }
   if (xml.hasError()) {
