@@ -161,7 +161,7 @@ int main(int argc, char* argv[]) {
       {"TfOrdalune", "Done"},
       {"TfOrdalune", "Show"},
       {"TfOrdalune", "Rules"},
-      {"TBoard", "Board"},
+      {"Words", "Board"},
   };
   std::vector<TNode> nodes = WaitForName(bus, gameApp, tr("TfOrdalune", "Done"));
   for (const auto& [context, english] : window) {
@@ -172,8 +172,8 @@ int main(int argc, char* argv[]) {
       Expect(Named(nodes, QLatin1String(english)) == nullptr,
              QStringLiteral("nothing in the window reads \"%1\"").arg(english));
   }
-  const QString empty = QStringLiteral("%1, %2").arg(
-      tr("accessibility", "row %1, column %2").arg(1).arg(1), tr("accessibility", "empty"));
+  const QString empty = QStringLiteral("%1, %2").arg(tr("Words", "row %1, column %2").arg(1).arg(1),
+                                                     tr("Words", "empty"));
   Expect(Named(nodes, empty) != nullptr,
          QStringLiteral("the first cell is spoken as \"%1\"").arg(empty));
 
