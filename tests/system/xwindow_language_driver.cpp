@@ -195,7 +195,11 @@ int main(int argc, char* argv[]) {
            QStringLiteral("no button reads \"OK\""));
   if (button)
     Click(bus, button->Object);
-  Expect(Until([&] { return Named(Tree(bus, gameApp), verdict) == nullptr; }),
+  const QString pid = QString::number(process.processId());
+  const auto windows = [&] {
+    return Xdotool({"search", "--onlyvisible", "--pid", pid}).split('\n').size();
+  };
+  Expect(Until([&] { return Named(Tree(bus, gameApp), verdict) == nullptr && windows() == 1; }),
          QStringLiteral("the box closes"));
 
   // The rules memo's menu: the toolkit's standard entries, translated. A popup is not among
@@ -203,10 +207,7 @@ int main(int argc, char* argv[]) {
   nodes = Tree(bus, gameApp);
   bus.Events.clear();
   const TNode* rules = Named(nodes, tr("TfOrdalune", "Rules"));
-  const QString pid = QString::number(process.processId());
-  const auto menuOpen = [&] {
-    return Xdotool({"search", "--onlyvisible", "--pid", pid}).split('\n').size() > 1;
-  };
+  const auto menuOpen = [&] { return windows() > 1; };
   const QString selectAll = trToolkit("QWidgetTextControl", "Select All");
   std::set<QString> heard;
   const auto focused = [&] {
