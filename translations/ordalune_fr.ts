@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Puzzle</source>
-        <translation>Jeu</translation>
+        <translation>Partie</translation>
     </message>
     <message>
         <source>New</source>
-        <translation>Nouvelle</translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Exit</source>
