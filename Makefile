@@ -6,7 +6,7 @@ export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
 export CTEST_PARALLEL_LEVEL := $(JOBS)
 
 .PHONY: run test build deps bench bench-new bench-startup check-tsan check-sanitizers check-valgrind \
-  fuzz fuzz-coverage format clean package
+  fuzz fuzz-coverage format clean package translations
 
 run: build
 	build/app/ordalune
@@ -63,6 +63,12 @@ package:
 	export DEB_BUILD_MAINT_OPTIONS=hardening=+all && eval "$$(dpkg-buildflags --export=sh)" && \
 	  cmake --workflow --preset package
 	lintian --fail-on error --info build-package/*.deb
+
+# The .ts files and the desktop catalogues refreshed from the code and the English
+# templates: new texts come in unfinished, removed ones are marked so; then translate them.
+translations: deps
+	cmake --preset default
+	cmake --build --preset default --target update_translations
 
 # Needs the configured tree only, not a build.
 format: deps

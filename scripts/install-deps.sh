@@ -9,6 +9,9 @@ cd "$(dirname "$0")/.."
 packages=(
   g++ cmake ninja-build make # g++ brings the sanitizers' runtimes (libasan8, libubsan1)
   qt6-base-dev qt6-qpa-plugins libfontconfig-dev
+  # lupdate and lrelease, CMake's LinguistTools package for them, the toolkit's own
+  # translations (its box buttons), and gettext for the desktop entry's and metainfo's
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n gettext
   libgtest-dev libbenchmark-dev libtsan2
   clang-format
   # openbox: a second window manager for the real-window tests, with thinner frames than

@@ -54,12 +54,24 @@ if [[ -f $desktop ]]; then
   grep -qx "Icon=$id" "$desktop" || fail "$desktop does not name the icon $id"
   exec_line=$(grep '^Exec=' "$desktop")
   [[ ${exec_line#Exec=} =~ (^|/)ordalune$ ]] || fail "$desktop: $exec_line is not the program"
+  # Validated above with the translations in it: each of the game's languages has its own.
+  for language in ${LANGUAGES:-}; do
+    for key in Name GenericName Comment Keywords; do
+      grep -q "^$key\[$language\]=." "$desktop" || fail "$desktop: no $key[$language]"
+    done
+  done
 fi
 
 metainfo=$DATADIR/metainfo/$id.metainfo.xml
 if [[ -f $metainfo ]]; then
   "$appstreamcli" validate --no-net "$metainfo" || fail "appstreamcli validate $metainfo"
   grep -q "<id>$id</id>" "$metainfo" || fail "$metainfo: the id is not $id"
+  for language in ${LANGUAGES:-}; do
+    for element in name summary p; do
+      grep -q "<$element xml:lang=\"$language\">" "$metainfo" ||
+        fail "$metainfo: no <$element> in $language"
+    done
+  done
   # The tree check also finds the desktop entry that the metainfo launches.
   "$appstreamcli" validate-tree --no-net . || fail "appstreamcli validate-tree"
 fi
