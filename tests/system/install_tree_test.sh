@@ -4,7 +4,8 @@
 # directory names, a valid desktop entry and AppStream metainfo.
 # Usage: install_tree_test.sh CMAKE BUILD_DIR PREFIX APP_ID DESKTOP_FILE_VALIDATE APPSTREAMCLI
 # The install directories and the icon sizes come from the environment (BINDIR, DATADIR,
-# MANDIR, DOCDIR; ICON_SIZES, separated by spaces).
+# MANDIR, DOCDIR; ICON_SIZES, separated by spaces). A validator that is not an executable
+# is left out; the test then ends as skipped (77) if all else passed.
 set -euo pipefail
 cmake=$1 build=$2 prefix=$3 id=$4 desktop_file_validate=$5 appstreamcli=$6
 
@@ -13,6 +14,10 @@ fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
 }
+missing=()
+for tool in "$desktop_file_validate" "$appstreamcli"; do
+  [[ -x $tool ]] || missing+=("$tool")
+done
 
 rm -rf "$prefix"
 if ! log=$("$cmake" --install "$build" --prefix "$prefix" 2>&1); then
@@ -50,7 +55,9 @@ done
 
 desktop=$DATADIR/applications/$id.desktop
 if [[ -f $desktop ]]; then
-  "$desktop_file_validate" "$desktop" || fail "desktop-file-validate $desktop"
+  if [[ -x $desktop_file_validate ]]; then
+    "$desktop_file_validate" "$desktop" || fail "desktop-file-validate $desktop"
+  fi
   grep -qx "Icon=$id" "$desktop" || fail "$desktop does not name the icon $id"
   exec_line=$(grep '^Exec=' "$desktop")
   [[ ${exec_line#Exec=} =~ (^|/)ordalune$ ]] || fail "$desktop: $exec_line is not the program"
@@ -58,10 +65,13 @@ fi
 
 metainfo=$DATADIR/metainfo/$id.metainfo.xml
 if [[ -f $metainfo ]]; then
-  "$appstreamcli" validate --no-net "$metainfo" || fail "appstreamcli validate $metainfo"
   grep -q "<id>$id</id>" "$metainfo" || fail "$metainfo: the id is not $id"
-  # The tree check also finds the desktop entry that the metainfo launches.
-  "$appstreamcli" validate-tree --no-net . || fail "appstreamcli validate-tree"
+  if [[ -x $appstreamcli ]]; then
+    # --pedantic: a software centre's store takes it without a remark. The tree check also
+    # finds the desktop entry that the metainfo launches.
+    "$appstreamcli" validate --no-net --pedantic "$metainfo" || fail "appstreamcli validate $metainfo"
+    "$appstreamcli" validate-tree --no-net . || fail "appstreamcli validate-tree"
+  fi
 fi
 
 man=$MANDIR/man6/ordalune.6.gz
@@ -87,4 +97,8 @@ if [[ -f $changelog ]]; then
 fi
 
 [[ $failures -eq 0 ]] || exit 1
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "skipped: not found: ${missing[*]}; the install tree's files are as expected"
+  exit 77
+fi
 echo "install tree in $prefix: ${#expected[@]} files, all checks passed"
