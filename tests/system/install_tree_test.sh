@@ -67,9 +67,17 @@ metainfo=$DATADIR/metainfo/$id.metainfo.xml
 if [[ -f $metainfo ]]; then
   grep -q "<id>$id</id>" "$metainfo" || fail "$metainfo: the id is not $id"
   if [[ -x $appstreamcli ]]; then
-    # --pedantic: a software centre's store takes it without a remark. The tree check also
-    # finds the desktop entry that the metainfo launches.
-    "$appstreamcli" validate --no-net --pedantic "$metainfo" || fail "appstreamcli validate $metainfo"
+    # Valid, and with --pedantic no remark but on the id, whose top-level domain is a
+    # placeholder's and whose last part is capitalised as desktop ids are, and on the
+    # developer element, which is newer than Debian 12's validator.
+    known=': (cid-maybe-not-rdns [^ ]+|cid-contains-uppercase-letter [^ ]+|unknown-tag developer)$'
+    if report=$("$appstreamcli" validate --no-net --pedantic "$metainfo" 2>&1); then
+      remarks=$(grep -E '^[EWIP]: ' <<<"$report" | grep -Ev "$known" || true)
+      [[ -z $remarks ]] || fail "appstreamcli validate --pedantic $metainfo: $remarks"
+    else
+      fail "appstreamcli validate $metainfo: $report"
+    fi
+    # The tree check also finds the desktop entry that the metainfo launches.
     "$appstreamcli" validate-tree --no-net . || fail "appstreamcli validate-tree"
   fi
 fi
