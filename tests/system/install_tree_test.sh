@@ -15,9 +15,8 @@ fail() {
   failures=$((failures + 1))
 }
 missing=()
-for tool in "$desktop_file_validate" "$appstreamcli"; do
-  [[ -x $tool ]] || missing+=("$tool")
-done
+[[ -x $desktop_file_validate ]] || missing+=(desktop-file-validate)
+[[ -x $appstreamcli ]] || missing+=(appstreamcli)
 
 rm -rf "$prefix"
 if ! log=$("$cmake" --install "$build" --prefix "$prefix" 2>&1); then
