@@ -2,7 +2,9 @@
 # Installs the Debian packages that building, running and testing Ordalune need; with the
 # argument "package" also those that building and checking the .deb needs, with "fuzz"
 # the clang of the fuzz preset with its fuzzer, sanitizer and profile runtimes and llvm's
-# coverage tools. Quiet and quick when everything is already there.
+# coverage tools, with "reproducible" what building the .deb twice and comparing needs:
+# reprotest with faketime and disorderfs for its time and file order variations, and
+# diffoscope-minimal, which says what differs. Quiet and quick when everything is there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,12 +26,13 @@ packages=(
 for extra in "$@"; do
   case $extra in
   package) packages+=(dpkg-dev file lintian) ;;
+  reproducible) packages+=(reprotest faketime disorderfs diffoscope-minimal) ;;
   fuzz)
     clang=$(sed -n 's/.*"ORDALUNE_CLANG_VERSION": *"\([0-9]*\)".*/\1/p' CMakePresets.json)
     packages+=("clang-$clang" "libclang-rt-$clang-dev" "llvm-$clang")
     ;;
   *)
-    echo "usage: $0 [package] [fuzz]" >&2
+    echo "usage: $0 [package] [fuzz] [reproducible]" >&2
     exit 2
     ;;
   esac
