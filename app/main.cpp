@@ -3,6 +3,7 @@
 #include "openapplication.h"
 #include "ordalune_config.h"
 #include "ordalune_u1.h"
+#include "playerlanguage.h"
 #include "ticks.h"
 #include "workerplacement.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Ordalune"));
   QApplication::setApplicationVersion(QStringLiteral(ORDALUNE_VERSION));
   QApplication::setDesktopFileName(QStringLiteral(ORDALUNE_APP_ID));
+  playerlanguage::Install(); // before the window, whose texts are set as it is built
   // The icons are decoded on a worker while the window is built, or here when no thread
   // can be had.
   std::future<std::vector<QImage>> iconImages;

@@ -2,16 +2,23 @@
 # Installs the Debian packages that building, running and testing Ordalune need; with the
 # argument "package" also those that building and checking the .deb needs, with "fuzz"
 # the clang of the fuzz preset with its fuzzer, sanitizer and profile runtimes and llvm's
-# coverage tools. Quiet and quick when everything is already there.
+# coverage tools, with "reproducible" what building the .deb twice and comparing needs:
+# reprotest with faketime and disorderfs for its time and file order variations, and
+# diffoscope-minimal, which says what differs. Quiet and quick when everything is there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
   g++ cmake ninja-build make # g++ brings the sanitizers' runtimes (libasan8, libubsan1)
   qt6-base-dev qt6-qpa-plugins libfontconfig-dev
+  # lupdate and lrelease, CMake's LinguistTools package for them, the toolkit's own
+  # translations (its box buttons), and gettext for the desktop entry's and metainfo's
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n gettext
   libgtest-dev libbenchmark-dev libtsan2
   clang-format
-  xvfb xdotool x11-utils icewm fonts-dejavu-core
+  # openbox: a second window manager for the real-window tests, with thinner frames than
+  # IceWM's and no panel
+  xvfb xdotool x11-utils icewm openbox fonts-dejavu-core
   desktop-file-utils appstream
   dbus-daemon at-spi2-core
   valgrind
@@ -19,12 +26,13 @@ packages=(
 for extra in "$@"; do
   case $extra in
   package) packages+=(dpkg-dev file lintian) ;;
+  reproducible) packages+=(reprotest faketime disorderfs diffoscope-minimal) ;;
   fuzz)
     clang=$(sed -n 's/.*"ORDALUNE_CLANG_VERSION": *"\([0-9]*\)".*/\1/p' CMakePresets.json)
     packages+=("clang-$clang" "libclang-rt-$clang-dev" "llvm-$clang")
     ;;
   *)
-    echo "usage: $0 [package] [fuzz]" >&2
+    echo "usage: $0 [package] [fuzz] [reproducible]" >&2
     exit 2
     ;;
   esac

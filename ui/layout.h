@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QtGlobal>
 
 namespace layout {
 
@@ -106,13 +107,19 @@ struct TButtonPlace {
   QRect Place;
 };
 
-// In the order of creation; the tab order is set separately.
+// In the order of creation; the tab order is set separately. The texts are the window's
+// to translate; the digits stay as they are.
 inline const TButtonPlace ButtonPlaces[] = {
-    {"bt1", "1", {400, 419, 31, 31}},         {"bt2", "2", {448, 419, 31, 31}},
-    {"bt3", "3", {496, 419, 31, 31}},         {"bt4", "4", {544, 419, 31, 31}},
-    {"bt5", "5", {592, 419, 31, 31}},         {"bt6", "6", {640, 419, 31, 31}},
-    {"btClear", "Clear", {688, 419, 94, 31}}, {"btClearAll", "Clear all", {939, 419, 94, 31}},
-    {"btDone", "Done", {939, 512, 94, 31}},   {"btShow", "Show", {939, 553, 94, 31}},
+    {"bt1", "1", {400, 419, 31, 31}},
+    {"bt2", "2", {448, 419, 31, 31}},
+    {"bt3", "3", {496, 419, 31, 31}},
+    {"bt4", "4", {544, 419, 31, 31}},
+    {"bt5", "5", {592, 419, 31, 31}},
+    {"bt6", "6", {640, 419, 31, 31}},
+    {"btClear", QT_TRANSLATE_NOOP("TfOrdalune", "Clear"), {688, 419, 94, 31}},
+    {"btClearAll", QT_TRANSLATE_NOOP("TfOrdalune", "Clear all"), {939, 419, 94, 31}},
+    {"btDone", QT_TRANSLATE_NOOP("TfOrdalune", "Done"), {939, 512, 94, 31}},
+    {"btShow", QT_TRANSLATE_NOOP("TfOrdalune", "Show"), {939, 553, 94, 31}},
 };
 
 inline constexpr QRect TitlePlace{317, 6, 406, 30};

@@ -6,6 +6,7 @@
 #include "board.h"
 #include "check.h"
 #include "clientarea.h"
+#include "frameplacement.h"
 #include "layout.h"
 #include "memo.h"
 #include "menustyle.h"
@@ -16,6 +17,7 @@
 #include "words.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -32,7 +34,10 @@ const QColor Red(0xFF, 0x00, 0x00);
 const QColor Blue(0x00, 0x00, 0xFF);
 const QColor Cream(0xFF, 0xFB, 0xF0);
 const QColor Black(0x00, 0x00, 0x00);
-const QString Caption = QStringLiteral("Ordalune");
+// The boxes' caption, the game's name.
+QString Caption() {
+  return QCoreApplication::translate("TfOrdalune", "Ordalune");
+}
 
 QFont PixelFont(const QFont& base, int px, bool bold) {
   QFont font = base;
@@ -73,7 +78,7 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QRect& place,
 
 TfOrdalune::TfOrdalune(TDesktopServices services, TPuzzleSupply puzzles, QWidget* parent)
     : QMainWindow(parent), Services(std::move(services)), Puzzles(std::move(puzzles)) {
-  setWindowTitle(Caption);
+  setWindowTitle(Caption());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -94,12 +99,11 @@ TfOrdalune::TfOrdalune(TDesktopServices services, TPuzzleSupply puzzles, QWidget
 
 void TfOrdalune::PlaceOnScreen() {
   const QPoint designed(layout::WindowLeft, layout::WindowTop);
-  QScreen* screen = QGuiApplication::screenAt(designed);
-  if (!screen)
-    screen = QGuiApplication::primaryScreen();
+  const QRect area = TFramePlacement::Area(designed);
   // The frame's size as far as it is known before the window is shown.
   const QSize frame = frameGeometry().size().expandedTo(size());
-  move(screen ? layout::FittedTopLeft(designed, frame, screen->availableGeometry()) : designed);
+  move(area.isEmpty() ? designed : layout::FittedTopLeft(designed, frame, area));
+  new TFramePlacement(this, designed); // once the window manager's frame is known
 }
 
 void TfOrdalune::BuildMenu() {
@@ -112,17 +116,17 @@ void TfOrdalune::BuildMenu() {
     return action;
   };
 
-  mPuzzle = bar->addMenu(QStringLiteral("Puzzle"));
+  mPuzzle = bar->addMenu(tr("Puzzle"));
   mPuzzle->setObjectName(QStringLiteral("mPuzzle"));
-  mPuzzleNew = item(mPuzzle, "mPuzzleNew", QStringLiteral("New"), &TfOrdalune::mPuzzleNewClick);
-  mPuzzleExit = item(mPuzzle, "mPuzzleExit", QStringLiteral("Exit"), &TfOrdalune::mPuzzleExitClick);
+  mPuzzleNew = item(mPuzzle, "mPuzzleNew", tr("New"), &TfOrdalune::mPuzzleNewClick);
+  mPuzzleExit = item(mPuzzle, "mPuzzleExit", tr("Exit"), &TfOrdalune::mPuzzleExitClick);
   // The desktop's usual keys, the same on every platform theme; the menu shows them.
   mPuzzleNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   mPuzzleExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-  mOptions = bar->addMenu(QStringLiteral("Options"));
+  mOptions = bar->addMenu(tr("Options"));
   mOptions->setObjectName(QStringLiteral("mOptions"));
-  mOptionsSize = mOptions->addMenu(QStringLiteral("Puzzle size"));
+  mOptionsSize = mOptions->addMenu(tr("Puzzle size"));
   mOptionsSize->setObjectName(QStringLiteral("mOptionsSize"));
   // "4 x 4" is no right-to-left text: the bidirectional rules would read it "x 4 4".
   mOptionsSize->setLayoutDirection(Qt::LeftToRight);
@@ -136,14 +140,14 @@ void TfOrdalune::BuildMenu() {
     mOptionsSizes[static_cast<size_t>(size - 4)] = action;
   }
 
-  mHelp = bar->addMenu(QStringLiteral("Help"));
+  mHelp = bar->addMenu(tr("Help"));
   mHelp->setObjectName(QStringLiteral("mHelp"));
-  mHelpCopyright = item(mHelp, "mHelpCopyright", QStringLiteral("Source and copyright"),
-                        &TfOrdalune::mHelpCopyrightClick);
-  mHelpWebsite = item(mHelp, "mHelpWebsite", QStringLiteral("\"Duzori zid Ozozori\" website"),
+  mHelpCopyright =
+      item(mHelp, "mHelpCopyright", tr("Source and copyright"), &TfOrdalune::mHelpCopyrightClick);
+  mHelpWebsite = item(mHelp, "mHelpWebsite", tr("\"Duzori zid Ozozori\" website"),
                       &TfOrdalune::mHelpWebsiteClick);
   mHelp->addSeparator()->setObjectName(QStringLiteral("MenuItem1"));
-  mHelpAbout = item(mHelp, "mHelpAbout", QStringLiteral("About"), &TfOrdalune::mHelpAboutClick);
+  mHelpAbout = item(mHelp, "mHelpAbout", tr("About"), &TfOrdalune::mHelpAboutClick);
 }
 
 // The 36 cell shapes, the 36 cell texts above them, and the board that holds the texts.
@@ -206,7 +210,7 @@ void TfOrdalune::BuildBoard(QWidget* client) {
 
 // The title, the two memos, the buttons and the hidden template of the clue marks.
 void TfOrdalune::BuildControls(QWidget* client) {
-  StaticText1 = new QLabel(QStringLiteral("Logic game: Ordalune."), client);
+  StaticText1 = new QLabel(tr("Logic game: Ordalune."), client);
   StaticText1->setObjectName(QStringLiteral("StaticText1"));
   StaticText1->setGeometry(layout::TitlePlace);
   StaticText1->setFont(PixelFont(client->font(), layout::TitleFontPx, true));
@@ -214,8 +218,8 @@ void TfOrdalune::BuildControls(QWidget* client) {
 
   edRules = MakeMemo(client, "edRules", layout::RulesPlace, texts::Rules());
   edHelp = MakeMemo(client, "edHelp", layout::HelpPlace, texts::Help());
-  edRules->setAccessibleName(QStringLiteral("Rules"));
-  edHelp->setAccessibleName(QStringLiteral("Help"));
+  edRules->setAccessibleName(tr("Rules"));
+  edHelp->setAccessibleName(tr("Help"));
 
   // The buttons in the order of their places.
   QPushButton** const buttons[] = {&btNumbers[0], &btNumbers[1], &btNumbers[2], &btNumbers[3],
@@ -224,7 +228,10 @@ void TfOrdalune::BuildControls(QWidget* client) {
   static_assert(std::size(buttons) == std::size(layout::ButtonPlaces));
   for (size_t i = 0; i < std::size(buttons); ++i) {
     const layout::TButtonPlace& place = layout::ButtonPlaces[i];
-    auto* button = new TPushButton(QLatin1String(place.Text), client);
+    // The digits are the same in every language.
+    const bool digit = place.Text[0] >= '0' && place.Text[0] <= '9' && place.Text[1] == '\0';
+    auto* button =
+        new TPushButton(digit ? QString::fromLatin1(place.Text) : tr(place.Text), client);
     button->setObjectName(QLatin1String(place.Name));
     button->setGeometry(place.Place);
     *buttons[i] = button;
@@ -379,7 +386,7 @@ void TfOrdalune::ChooseSize(int32_t size) {
 }
 
 void TfOrdalune::mHelpCopyrightClick() {
-  Services.ShowInformation(this, Caption, texts::Credits());
+  Services.ShowInformation(this, Caption(), texts::Credits());
 }
 
 void TfOrdalune::mHelpWebsiteClick() {
@@ -387,7 +394,7 @@ void TfOrdalune::mHelpWebsiteClick() {
 }
 
 void TfOrdalune::mHelpAboutClick() {
-  Services.ShowInformation(this, QStringLiteral("About \"Ordalune\""), texts::About());
+  Services.ShowInformation(this, tr("About \"Ordalune\""), texts::About());
 }
 
 void TfOrdalune::SelectCell(int32_t row, int32_t col) {
@@ -510,12 +517,11 @@ void TfOrdalune::btDoneClick() {
     }
   }
   if (CheckEntries(n, entries, Game.Operators)) {
-    Services.ShowInformation(this, Caption,
-                             QStringLiteral("You have successfully solved this Ordalune puzzle!"));
+    Services.ShowInformation(this, Caption(),
+                             tr("You have successfully solved this Ordalune puzzle!"));
   } else {
     Services.ShowInformation(
-        this, Caption,
-        QStringLiteral("Sorry. Your numbers are no valid solution of this Ordalune puzzle !"));
+        this, Caption(), tr("Sorry. Your numbers are no valid solution of this Ordalune puzzle !"));
     btShow->setEnabled(true);
   }
   btDone->setEnabled(false);

@@ -1,5 +1,6 @@
-// Replays fuzz inputs through a target's LLVMFuzzerTestOneInput without libFuzzer, so that
-// the committed corpus runs in every build. Usage: NAME_corpus FILE_OR_DIRECTORY...
+// The main of a fuzz target built without libFuzzer: each input file, in name order, once
+// through LLVMFuzzerTestOneInput, so that the committed corpus runs as a test in every
+// build. Usage: NAME_fuzz FILE_OR_DIRECTORY...
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>

@@ -1,5 +1,5 @@
-// What the real-window drivers share: counted checks, xdotool, polling, and starting the
-// game and finding its window on the X server that DISPLAY names.
+// What the real-window drivers share: counted checks, xdotool and xprop, polling, and starting
+// the game and finding its window and its frame on the X server that DISPLAY names.
 #pragma once
 
 #include <QElapsedTimer>
@@ -8,8 +8,10 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QRect>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -38,6 +40,56 @@ inline QString Xdotool(const QStringList& args) {
   return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
+// A property of the X window `id` ("-root" for the root window) as xprop prints it.
+inline QString Xprop(const QString& id, const char* property) {
+  QProcess p;
+  const QStringList window =
+      id == QLatin1String("-root") ? QStringList{id} : QStringList{QStringLiteral("-id"), id};
+  p.start(QStringLiteral("xprop"), window + QStringList{QLatin1String(property)});
+  p.waitForFinished(10000);
+  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// The first `N` numbers of a property of the X window `id`, zeros where there are fewer.
+template <size_t N> std::array<int, N> XpropNumbers(const QString& id, const char* property) {
+  std::array<int, N> v{};
+  auto numbers =
+      QRegularExpression(QStringLiteral("(\\d+)")).globalMatch(Xprop(id, property).section('=', 1));
+  for (int& n : v)
+    n = numbers.hasNext() ? numbers.next().captured(1).toInt() : 0;
+  return v;
+}
+
+// The frame's widths left, right, top and bottom, as the window manager gives them.
+inline std::array<int, 4> FrameExtents(const QString& id) {
+  return XpropNumbers<4>(id, "_NET_FRAME_EXTENTS");
+}
+
+// Moves the pointer and waits until it is there (xdotool's --sync waits for ever when the
+// pointer is there already).
+inline void MoveTo(QPoint p) {
+  static QPoint last(-1, -1);
+  const QString x = QString::number(p.x()), y = QString::number(p.y());
+  Xdotool(p == last ? QStringList{"mousemove", x, y} : QStringList{"mousemove", "--sync", x, y});
+  last = p;
+}
+
+inline void Click(QPoint p) {
+  MoveTo(p);
+  Xdotool({"click", "1"});
+}
+
+// Presses the button at `from`, moves in steps to `to` and lets go: a drag by hand.
+inline void Drag(QPoint from, QPoint to) {
+  MoveTo(from);
+  Xdotool({"mousedown", "1"});
+  for (int step = 1; step <= 10; ++step) {
+    MoveTo(from + (to - from) * step / 10);
+    QThread::msleep(20);
+  }
+  Xdotool({"mouseup", "1"});
+}
+
 inline QImage Grab() {
   return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
 }
@@ -54,13 +106,17 @@ inline bool Until(const std::function<bool()>& done, int ms = 10000) {
   return false;
 }
 
-// Where the X window `id` is on the screen and how big, in device pixels.
+// Where the X window `id` is on the screen and how big, in device pixels. From xwininfo:
+// xdotool counts a framed window's offset in its frame twice.
 inline QRect WindowGeometry(const QString& id) {
+  QProcess p;
+  p.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+  p.waitForFinished(10000);
   std::map<QString, int> g;
-  for (const QString& line : Xdotool({"getwindowgeometry", "--shell", id}).split('\n'))
-    if (const auto kv = line.split('='); kv.size() == 2)
-      g[kv[0]] = kv[1].toInt();
-  return {g["X"], g["Y"], g["WIDTH"], g["HEIGHT"]};
+  for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+    if (const auto kv = line.split(':'); kv.size() == 2)
+      g[kv[0].trimmed()] = kv[1].trimmed().toInt();
+  return {g["Absolute upper-left X"], g["Absolute upper-left Y"], g["Width"], g["Height"]};
 }
 
 // The X window id of the game's visible window, or empty when there is none yet.

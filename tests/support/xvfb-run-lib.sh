@@ -145,15 +145,24 @@ bus_stop() {
   unset DBUS_SESSION_BUS_ADDRESS
 }
 
-# A window manager on the server, for tests of the frame: xvfb_wm icewm. IceWM honours what
-# the window asks of its frame (no maximise) and offers minimise and restore by keys.
+# A window manager on the server, for tests of the frame: xvfb_wm icewm|openbox. IceWM honours
+# what the window asks of its frame (no maximise) and offers minimise and restore by keys;
+# Openbox frames thinly and keeps no panel. Each runs with its defaults. The manager is ready
+# once it has named itself and the screen's work area.
 xvfb_wm() {
-  [[ $1 == icewm ]] || { xvfb_why="no window manager $1 is known here"; return 1; }
+  case $1 in
+  icewm | openbox) ;;
+  *)
+    xvfb_why="no window manager $1 is known here"
+    return 1
+    ;;
+  esac
   wm_home=$(mktemp -d) # its defaults, not the preferences of whoever runs the test
-  HOME=$wm_home icewm >"$wm_home/log" 2>&1 &
+  HOME=$wm_home "$1" >"$wm_home/log" 2>&1 &
   wm_pid=$!
   for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+      xprop -root _NET_WORKAREA 2>/dev/null | grep -q '=' && return 0
     kill -0 "$wm_pid" 2>/dev/null || break
     sleep 0.1
   done

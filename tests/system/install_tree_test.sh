@@ -4,7 +4,8 @@
 # directory names, a valid desktop entry and AppStream metainfo.
 # Usage: install_tree_test.sh CMAKE BUILD_DIR PREFIX APP_ID DESKTOP_FILE_VALIDATE APPSTREAMCLI
 # The install directories and the icon sizes come from the environment (BINDIR, DATADIR,
-# MANDIR, DOCDIR; ICON_SIZES, separated by spaces).
+# MANDIR, DOCDIR; ICON_SIZES, separated by spaces). A validator that is not an executable
+# is left out; the test then ends as skipped (77) if all else passed.
 set -euo pipefail
 cmake=$1 build=$2 prefix=$3 id=$4 desktop_file_validate=$5 appstreamcli=$6
 
@@ -13,6 +14,9 @@ fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
 }
+missing=()
+[[ -x $desktop_file_validate ]] || missing+=(desktop-file-validate)
+[[ -x $appstreamcli ]] || missing+=(appstreamcli)
 
 rm -rf "$prefix"
 if ! log=$("$cmake" --install "$build" --prefix "$prefix" 2>&1); then
@@ -50,18 +54,43 @@ done
 
 desktop=$DATADIR/applications/$id.desktop
 if [[ -f $desktop ]]; then
-  "$desktop_file_validate" "$desktop" || fail "desktop-file-validate $desktop"
+  if [[ -x $desktop_file_validate ]]; then
+    "$desktop_file_validate" "$desktop" || fail "desktop-file-validate $desktop"
+  fi
   grep -qx "Icon=$id" "$desktop" || fail "$desktop does not name the icon $id"
   exec_line=$(grep '^Exec=' "$desktop")
   [[ ${exec_line#Exec=} =~ (^|/)ordalune$ ]] || fail "$desktop: $exec_line is not the program"
+  # Validated above with the translations in it: each of the game's languages has its own.
+  for language in ${LANGUAGES:-}; do
+    for key in Name GenericName Comment Keywords; do
+      grep -q "^$key\[$language\]=." "$desktop" || fail "$desktop: no $key[$language]"
+    done
+  done
 fi
 
 metainfo=$DATADIR/metainfo/$id.metainfo.xml
 if [[ -f $metainfo ]]; then
-  "$appstreamcli" validate --no-net "$metainfo" || fail "appstreamcli validate $metainfo"
   grep -q "<id>$id</id>" "$metainfo" || fail "$metainfo: the id is not $id"
-  # The tree check also finds the desktop entry that the metainfo launches.
-  "$appstreamcli" validate-tree --no-net . || fail "appstreamcli validate-tree"
+  for language in ${LANGUAGES:-}; do
+    for element in name summary p; do
+      grep -q "<$element xml:lang=\"$language\">" "$metainfo" ||
+        fail "$metainfo: no <$element> in $language"
+    done
+  done
+  if [[ -x $appstreamcli ]]; then
+    # Valid, and with --pedantic no remark but on the id, whose top-level domain is a
+    # placeholder's and whose last part is capitalised as desktop ids are, and on the
+    # developer element, which is newer than Debian 12's validator.
+    known=': (cid-maybe-not-rdns [^ ]+|cid-contains-uppercase-letter [^ ]+|unknown-tag developer)$'
+    if report=$("$appstreamcli" validate --no-net --pedantic "$metainfo" 2>&1); then
+      remarks=$(grep -E '^[EWIP]: ' <<<"$report" | grep -Ev "$known" || true)
+      [[ -z $remarks ]] || fail "appstreamcli validate --pedantic $metainfo: $remarks"
+    else
+      fail "appstreamcli validate $metainfo: $report"
+    fi
+    # The tree check also finds the desktop entry that the metainfo launches.
+    "$appstreamcli" validate-tree --no-net . || fail "appstreamcli validate-tree"
+  fi
 fi
 
 man=$MANDIR/man6/ordalune.6.gz
@@ -87,4 +116,8 @@ if [[ -f $changelog ]]; then
 fi
 
 [[ $failures -eq 0 ]] || exit 1
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "skipped: not found: ${missing[*]}; the install tree's files are as expected"
+  exit 77
+fi
 echo "install tree in $prefix: ${#expected[@]} files, all checks passed"

@@ -57,6 +57,8 @@ expect $? "it is ended, and so are the server and the bus"
 # A test that leaves nothing keeps its status.
 bash -c 'source "$1"; xvfb_start || exit 77; exit 3' test "$lib" >"$work/out" 2>&1
 status=$?
-[[ $status -eq 3 && ! -s "$work/out" ]]
-expect $? "a test that leaves nothing keeps its own status (status $status)"
+# A busy machine may make the runner try the server again; it says so, and that is all.
+others=$(grep -v '^X server try [0-9]* of [0-9]* failed: ' "$work/out")
+[[ $status -eq 3 && -z $others ]]
+expect $? "a test that leaves nothing keeps its own status (status $status)${others:+, but said: $others}"
 exit $((failures > 0))

@@ -5,22 +5,18 @@
 #include "layout.h"
 #include "xdriver.h"
 
-#include <QRegularExpression>
-
 namespace {
 
+using xdriver::Click;
+using xdriver::Drag;
 using xdriver::Expect;
+using xdriver::FrameExtents;
 using xdriver::Grab;
+using xdriver::MoveTo;
 using xdriver::Until;
 using xdriver::WindowGeometry;
 using xdriver::Xdotool;
-
-QString Xprop(const QString& id, const char* property) {
-  QProcess p;
-  p.start(QStringLiteral("xprop"), {"-id", id, QLatin1String(property)});
-  p.waitForFinished(10000);
-  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
+using xdriver::Xprop;
 
 // The game's client window (not the frame the window manager put around it).
 struct TClient {
@@ -33,41 +29,6 @@ struct TClient {
   }
   QPoint At(int x, int y) const { return Area().topLeft() + QPoint(x, y); }
 };
-
-// The frame's widths left, right, top and bottom, as the window manager gives them.
-std::array<int, 4> FrameExtents(const QString& id) {
-  std::array<int, 4> e{};
-  auto numbers = QRegularExpression(QStringLiteral("(\\d+)"))
-                     .globalMatch(Xprop(id, "_NET_FRAME_EXTENTS").section('=', 1));
-  for (int& v : e)
-    v = numbers.hasNext() ? numbers.next().captured(1).toInt() : 0;
-  return e;
-}
-
-// Moves the pointer and waits until it is there (xdotool's --sync waits for ever when the
-// pointer is there already).
-void MoveTo(QPoint p) {
-  static QPoint last(-1, -1);
-  const QString x = QString::number(p.x()), y = QString::number(p.y());
-  Xdotool(p == last ? QStringList{"mousemove", x, y} : QStringList{"mousemove", "--sync", x, y});
-  last = p;
-}
-
-void Click(QPoint p) {
-  MoveTo(p);
-  Xdotool({"click", "1"});
-}
-
-// Presses the button at `from`, moves in steps to `to` and lets go: a drag by hand.
-void Drag(QPoint from, QPoint to) {
-  MoveTo(from);
-  Xdotool({"mousedown", "1"});
-  for (int step = 1; step <= 10; ++step) {
-    MoveTo(from + (to - from) * step / 10);
-    QThread::msleep(20);
-  }
-  Xdotool({"mouseup", "1"});
-}
 
 // The picture of `area` once it stays the same over two looks.
 QImage Settled(const std::function<QRect()>& area) {

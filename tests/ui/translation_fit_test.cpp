@@ -1,0 +1,161 @@
+// Every language's texts in the window's designed boxes: measured on the controls themselves,
+// at their own fonts, with the window built under each translation.
+#include "playerlanguage.h"
+#include "window_fixture.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTranslator>
+#include <memory>
+
+namespace {
+
+// What a control's text takes against what its box gives, in pixels (lines for memos).
+struct TFit {
+  QString Control;
+  QString Text;
+  int Used = 0;
+  int Room = 0;
+  QString Unit;
+  bool Fits() const { return Used <= Room; }
+};
+
+// The width a button's label may take: its contents, less the style's margin on either side.
+int ButtonRoom(const QPushButton* button) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = button->text();
+  const QRect contents =
+      button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+  return contents.width();
+}
+
+// The lines of each paragraph of a memo as it lays them out at its own width.
+std::vector<int> ParagraphLines(const QPlainTextEdit* memo) {
+  std::vector<int> lines;
+  const QTextDocument* document = memo->document();
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    document->documentLayout()->blockBoundingRect(block); // lays the block out
+    lines.push_back(block.layout()->lineCount());
+  }
+  return lines;
+}
+
+// Where a memo's last line ends, below the document's top margin.
+int MemoTextHeight(const QPlainTextEdit* memo) {
+  const QTextDocument* document = memo->document();
+  qreal height = document->documentMargin();
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+    height += document->documentLayout()->blockBoundingRect(block).height();
+  return qCeil(height);
+}
+
+std::vector<TFit> Measure(TGameWindow& g, const std::map<QString, std::vector<int>>& englishLines) {
+  std::vector<TFit> fits;
+  auto* title = g.Find<QLabel>(QStringLiteral("StaticText1"));
+  const QFontMetrics titleMetrics = title->fontMetrics();
+  fits.push_back({QStringLiteral("StaticText1"), title->text(),
+                  titleMetrics.horizontalAdvance(title->text()), title->contentsRect().width(),
+                  QStringLiteral("px")});
+  fits.push_back(
+      {QStringLiteral("StaticText1 height"), title->text(),
+       titleMetrics.boundingRect(title->contentsRect(), int(title->alignment()), title->text())
+           .height(),
+       title->contentsRect().height(), QStringLiteral("px")});
+  for (const char* name : {"btClear", "btClearAll", "btDone", "btShow"}) {
+    QPushButton* button = g.Button(QLatin1String(name));
+    fits.push_back({QLatin1String(name), button->text(),
+                    button->fontMetrics().horizontalAdvance(button->text()), ButtonRoom(button),
+                    QStringLiteral("px")});
+  }
+  for (const char* name : {"edRules", "edHelp"}) {
+    auto* memo = g.Find<QPlainTextEdit>(QLatin1String(name));
+    const std::vector<int> lines = ParagraphLines(memo);
+    const std::vector<int>& english = englishLines.at(QLatin1String(name));
+    const QStringList paragraphs = memo->toPlainText().split(QLatin1Char('\n'));
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (paragraphs[int(i)].isEmpty())
+        continue;
+      // A paragraph wraps no more often than the English one does.
+      fits.push_back({QStringLiteral("%1 paragraph %2").arg(QLatin1String(name)).arg(i + 1),
+                      paragraphs[int(i)], lines[i], i < english.size() ? english[i] : 0,
+                      QStringLiteral("lines")});
+    }
+    fits.push_back({QStringLiteral("%1 height").arg(QLatin1String(name)), QString(),
+                    MemoTextHeight(memo), memo->viewport()->height(), QStringLiteral("px")});
+  }
+  // The menu bar's titles side by side within the window's width, none moved to an overflow.
+  QMenuBar* bar = g.W().menuBar();
+  for (QAction* menu : bar->actions()) {
+    const QRect place = bar->actionGeometry(menu);
+    fits.push_back({QStringLiteral("menu bar: %1").arg(menu->menu()->objectName()), menu->text(),
+                    place.isValid() ? place.right() + 1 : bar->width() + 1, bar->width(),
+                    QStringLiteral("px")});
+  }
+  return fits;
+}
+
+} // namespace
+
+class TTranslationFitTest : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void initTestCase();
+  void everyTextFitsItsBox_data();
+  void everyTextFitsItsBox();
+
+private:
+  std::map<QString, std::vector<int>> EnglishLines;
+};
+
+void TTranslationFitTest::initTestCase() {
+  QVERIFY(!playerlanguage::Available().isEmpty());
+  TGameWindow g;
+  for (const char* name : {"edRules", "edHelp"})
+    EnglishLines[QLatin1String(name)] = ParagraphLines(g.Find<QPlainTextEdit>(QLatin1String(name)));
+}
+
+void TTranslationFitTest::everyTextFitsItsBox_data() {
+  QTest::addColumn<QString>("language");
+  QTest::newRow("en") << QString();
+  for (const QString& language : playerlanguage::Available())
+    QTest::newRow(qPrintable(language)) << language;
+}
+
+void TTranslationFitTest::everyTextFitsItsBox() {
+  QFETCH(QString, language);
+  QTranslator translator;
+  if (!language.isEmpty()) {
+    QVERIFY(translator.load(QStringLiteral("ordalune_") + language, QStringLiteral(":/i18n")));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+  }
+  TGameWindow g;
+  const std::vector<TFit> fits = Measure(g, EnglishLines);
+  QCoreApplication::removeTranslator(&translator);
+
+  // The table: one line per control, what the text takes of what its box gives.
+  QStringList misfits;
+  for (const TFit& fit : fits) {
+    const QString line = QStringLiteral("%1 | %2 | %3/%4 %5 | %6 | %7")
+                             .arg(language.isEmpty() ? QStringLiteral("en") : language, -5)
+                             .arg(fit.Control, -22)
+                             .arg(fit.Used, 4)
+                             .arg(fit.Room, -4)
+                             .arg(fit.Unit, -5)
+                             .arg(fit.Fits() ? QStringLiteral("fits") : QStringLiteral("TOO BIG"))
+                             .arg(fit.Text.left(60));
+    qInfo().noquote() << line;
+    if (!fit.Fits())
+      misfits << line;
+  }
+  QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TTranslationFitTest)
+#include "translation_fit_test.moc"

@@ -1,0 +1,258 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>TfOrdalune</name>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Alle leeren</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>Ordalune</source>
+        <translation>Ordalune</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Rätsel</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Puzzle size</source>
+        <translation>Rätselgröße</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Source and copyright</source>
+        <translation>Herkunft und Urheberrecht</translation>
+    </message>
+    <message>
+        <source>&quot;Duzori zid Ozozori&quot; website</source>
+        <translation>Website „Duzori zid Ozozori“</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Logic game: Ordalune.</source>
+        <translation>Logikspiel: Ordalune.</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>About &quot;Ordalune&quot;</source>
+        <translation>Über „Ordalune“</translation>
+    </message>
+    <message>
+        <source>You have successfully solved this Ordalune puzzle!</source>
+        <translation>Du hast dieses Ordalune-Rätsel erfolgreich gelöst!</translation>
+    </message>
+    <message>
+        <source>Sorry. Your numbers are no valid solution of this Ordalune puzzle !</source>
+        <translation>Schade. Deine Zahlen sind keine gültige Lösung dieses Ordalune-Rätsels!</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>selected</source>
+        <translation>ausgewählt</translation>
+    </message>
+    <message>
+        <source>focused</source>
+        <translation>im Fokus</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>greater than %1</source>
+        <translation>größer als %1</translation>
+    </message>
+    <message>
+        <source>less than %1</source>
+        <translation>kleiner als %1</translation>
+    </message>
+    <message>
+        <source>%1 more than %2</source>
+        <translation>%1 mehr als %2</translation>
+    </message>
+    <message>
+        <source>%1 less than %2</source>
+        <translation>%1 weniger als %2</translation>
+    </message>
+    <message>
+        <source>%1 is greater than %2</source>
+        <translation>%1 ist größer als %2</translation>
+    </message>
+    <message>
+        <source>%1 is less than %2</source>
+        <translation>%1 ist kleiner als %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2 is %3</source>
+        <translation>%1 minus %2 ist %3</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>Spalte %1: %2</translation>
+    </message>
+    <message>
+        <source>deselected</source>
+        <translation>abgewählt</translation>
+    </message>
+    <message>
+        <source>edge</source>
+        <translation>Rand</translation>
+    </message>
+    <message>
+        <source>board empty</source>
+        <translation>Spielfeld leer</translation>
+    </message>
+    <message numerus="yes">
+        <source>new %1 x %1 puzzle, %n clues</source>
+        <translation>
+            <numerusform>neues Rätsel %1 x %1, %n Hinweis</numerusform>
+            <numerusform>neues Rätsel %1 x %1, %n Hinweise</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>next puzzle %1 x %1</source>
+        <translation>nächstes Rätsel %1 x %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>%1 by %1 cells. F6 enters and leaves the board; arrows move, digits write, Delete clears, R reads the row, C the column; Alt+S shows the solution.</source>
+        <translation>%1 mal %1 Felder. F6 führt auf das Spielfeld und wieder hinaus; Pfeiltasten bewegen, Ziffern schreiben, Entf löscht, R liest die Zeile vor, C die Spalte; Alt+S zeigt die Lösung.</translation>
+    </message>
+    <message>
+        <source>F6 enters the board; arrows move, digits write, Delete clears, R reads the row, C the column; Alt+S shows the solution; Ctrl+N starts a new puzzle.</source>
+        <translation>F6 führt auf das Spielfeld; Pfeiltasten bewegen, Ziffern schreiben, Entf löscht, R liest die Zeile vor, C die Spalte; Alt+S zeigt die Lösung; Strg+N startet ein neues Rätsel.</translation>
+    </message>
+</context>
+<context>
+    <name>texts</name>
+    <message>
+        <source>en</source>
+        <comment>the language of this translation, as in its file name</comment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the release month: the month&apos;s name, then the year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Ordalune rules:</source>
+        <translation>Ordalune-Regeln:</translation>
+    </message>
+    <message>
+        <source>1. In each field of the NxN grid, write numbers from 1 to N.</source>
+        <translation>1. Schreibe in jedes Feld des NxN-Gitters eine Zahl von 1 bis N.</translation>
+    </message>
+    <message>
+        <source>2. In each row and each column, each number must be written exactly once.</source>
+        <translation>2. In jeder Zeile und jeder Spalte muss jede Zahl genau einmal stehen.</translation>
+    </message>
+    <message>
+        <source>3. A comparison operator between two fields indicates which of these fields&apos; numbers is the biggest (&gt;) resp. smallest (&lt;).</source>
+        <translation>3. Ein Vergleichszeichen zwischen zwei Feldern gibt an, welche ihrer beiden Zahlen die größere (&gt;) bzw. die kleinere (&lt;) ist.</translation>
+    </message>
+    <message>
+        <source>4. A number between two fields indicates the difference of these fields&apos; numbers.</source>
+        <translation>4. Eine Zahl zwischen zwei Feldern gibt die Differenz ihrer Zahlen an.</translation>
+    </message>
+    <message>
+        <source>Ordalune application help:</source>
+        <translation>Hilfe zu Ordalune:</translation>
+    </message>
+    <message>
+        <source>Click the field, where you want to place a number, then click a number button to write it into the selected field. Use the &quot;Clear&quot; button to clear the selected field.</source>
+        <comment>&quot;Clear&quot; is the button&apos;s text</comment>
+        <translation>Klicke auf das Feld, in das du eine Zahl setzen willst, und dann auf einen Zahlenknopf, um sie in das ausgewählte Feld zu schreiben. Mit dem Knopf „Löschen“ leerst du das ausgewählte Feld.</translation>
+    </message>
+    <message>
+        <source>When you have written all your numbers, push the &quot;Done&quot; button to check the solution.</source>
+        <comment>&quot;Done&quot; is the button&apos;s text</comment>
+        <translation>Wenn du alle Zahlen eingetragen hast, drücke den Knopf „Fertig“, um die Lösung zu prüfen.</translation>
+    </message>
+    <message>
+        <source>Logic game: Ordalune.</source>
+        <translation>Logikspiel: Ordalune.</translation>
+    </message>
+    <message>
+        <source>Fill the grid fields with numbers from 1 to N, in a way, that all comparison relationships </source>
+        <comment>joined directly to the next piece: ends with a space</comment>
+        <translation>Fülle die Felder des Gitters so mit Zahlen von 1 bis N, dass alle Vergleichsbeziehungen </translation>
+    </message>
+    <message>
+        <source>and difference operations are fulfilled.</source>
+        <translation>und Differenzangaben erfüllt sind.</translation>
+    </message>
+    <message>
+        <source>Version %1, %2, by the Ordalune authors (%3).</source>
+        <comment>the version, the release month, the authors&apos; web address</comment>
+        <translation>Version %1, %2, von den Ordalune-Autoren (%3).</translation>
+    </message>
+    <message>
+        <source>See also: Source and copyright.</source>
+        <comment>&quot;Source and copyright&quot; is the Help menu&apos;s entry</comment>
+        <translation>Siehe auch: Herkunft und Urheberrecht.</translation>
+    </message>
+    <message>
+        <source>The Ordalune puzzle was found on the puzzle website %1. </source>
+        <comment>the website&apos;s address; joined directly to the next piece: ends with a space</comment>
+        <translation>Das Ordalune-Rätsel stammt von der Rätsel-Website %1. </translation>
+    </message>
+    <message>
+        <source>This logic puzzle, also known under another name, is a variant of a grid puzzle built on comparison signs; it may first have been published in a Japanese puzzle magazine, in its issue of June 2001, and may be in the public domain. </source>
+        <comment>joined directly to the next piece: ends with a space</comment>
+        <translation>Dieses Logikrätsel, auch unter einem anderen Namen bekannt, ist eine Variante eines Gitterrätsels mit Vergleichszeichen; es erschien wohl zuerst in einer japanischen Rätselzeitschrift, in deren Ausgabe vom Juni 2001, und ist möglicherweise gemeinfrei. </translation>
+    </message>
+    <message>
+        <source>The Ordalune application is freeware and open source, like all the puzzle and other applications on the Ordalune authors&apos; website %1.</source>
+        <comment>the authors&apos; web address</comment>
+        <translation>Das Programm Ordalune ist Freeware und quelloffen, wie alle Rätsel- und anderen Programme auf der Website der Ordalune-Autoren %1.</translation>
+    </message>
+</context>
+</TS>

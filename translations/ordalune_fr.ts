@@ -1,0 +1,258 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>TfOrdalune</name>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Tout vider</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>Ordalune</source>
+        <translation>Ordalune</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Puzzle size</source>
+        <translation>Taille de la grille</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Source and copyright</source>
+        <translation>Source et droits d&apos;auteur</translation>
+    </message>
+    <message>
+        <source>&quot;Duzori zid Ozozori&quot; website</source>
+        <translation>Site «&#xa0;Duzori zid Ozozori&#xa0;»</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Logic game: Ordalune.</source>
+        <translation>Jeu de logique&#xa0;: Ordalune.</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>About &quot;Ordalune&quot;</source>
+        <translation>À propos de «&#xa0;Ordalune&#xa0;»</translation>
+    </message>
+    <message>
+        <source>You have successfully solved this Ordalune puzzle!</source>
+        <translation>Vous avez résolu cette grille d&apos;Ordalune avec succès&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Sorry. Your numbers are no valid solution of this Ordalune puzzle !</source>
+        <translation>Désolé. Vos nombres ne sont pas une solution valable de cette grille d&apos;Ordalune&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>selected</source>
+        <translation>sélectionnée</translation>
+    </message>
+    <message>
+        <source>focused</source>
+        <translation>focalisée</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>greater than %1</source>
+        <translation>plus grand que %1</translation>
+    </message>
+    <message>
+        <source>less than %1</source>
+        <translation>plus petit que %1</translation>
+    </message>
+    <message>
+        <source>%1 more than %2</source>
+        <translation>%1 de plus que %2</translation>
+    </message>
+    <message>
+        <source>%1 less than %2</source>
+        <translation>%1 de moins que %2</translation>
+    </message>
+    <message>
+        <source>%1 is greater than %2</source>
+        <translation>%1 est plus grand que %2</translation>
+    </message>
+    <message>
+        <source>%1 is less than %2</source>
+        <translation>%1 est plus petit que %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2 is %3</source>
+        <translation>%1 moins %2 égale %3</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>colonne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>deselected</source>
+        <translation>désélectionnée</translation>
+    </message>
+    <message>
+        <source>edge</source>
+        <translation>bord</translation>
+    </message>
+    <message>
+        <source>board empty</source>
+        <translation>grille vide</translation>
+    </message>
+    <message numerus="yes">
+        <source>new %1 x %1 puzzle, %n clues</source>
+        <translation>
+            <numerusform>nouvelle grille %1 x %1, %n indice</numerusform>
+            <numerusform>nouvelle grille %1 x %1, %n indices</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>next puzzle %1 x %1</source>
+        <translation>prochaine grille %1 x %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>%1 by %1 cells. F6 enters and leaves the board; arrows move, digits write, Delete clears, R reads the row, C the column; Alt+S shows the solution.</source>
+        <translation>Grille de %1 sur %1. F6 entre dans la grille et en sort&#xa0;; les flèches déplacent, les chiffres écrivent, Suppr efface, R lit la ligne, C la colonne&#xa0;; Alt+S montre la solution.</translation>
+    </message>
+    <message>
+        <source>F6 enters the board; arrows move, digits write, Delete clears, R reads the row, C the column; Alt+S shows the solution; Ctrl+N starts a new puzzle.</source>
+        <translation>F6 entre dans la grille&#xa0;; les flèches déplacent, les chiffres écrivent, Suppr efface, R lit la ligne, C la colonne&#xa0;; Alt+S montre la solution&#xa0;; Ctrl+N lance une nouvelle grille.</translation>
+    </message>
+</context>
+<context>
+    <name>texts</name>
+    <message>
+        <source>en</source>
+        <comment>the language of this translation, as in its file name</comment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the release month: the month&apos;s name, then the year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Ordalune rules:</source>
+        <translation>Règles d&apos;Ordalune&#xa0;:</translation>
+    </message>
+    <message>
+        <source>1. In each field of the NxN grid, write numbers from 1 to N.</source>
+        <translation>1. Dans chaque case de la grille NxN, écrivez un nombre de 1 à N.</translation>
+    </message>
+    <message>
+        <source>2. In each row and each column, each number must be written exactly once.</source>
+        <translation>2. Dans chaque ligne et chaque colonne, chaque nombre doit figurer exactement une fois.</translation>
+    </message>
+    <message>
+        <source>3. A comparison operator between two fields indicates which of these fields&apos; numbers is the biggest (&gt;) resp. smallest (&lt;).</source>
+        <translation>3. Un signe de comparaison entre deux cases indique lequel de leurs deux nombres est le plus grand (&gt;) ou le plus petit (&lt;).</translation>
+    </message>
+    <message>
+        <source>4. A number between two fields indicates the difference of these fields&apos; numbers.</source>
+        <translation>4. Un nombre entre deux cases indique la différence entre leurs nombres.</translation>
+    </message>
+    <message>
+        <source>Ordalune application help:</source>
+        <translation>Aide d&apos;Ordalune&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Click the field, where you want to place a number, then click a number button to write it into the selected field. Use the &quot;Clear&quot; button to clear the selected field.</source>
+        <comment>&quot;Clear&quot; is the button&apos;s text</comment>
+        <translation>Cliquez sur la case où vous voulez placer un nombre, puis sur un bouton de nombre pour l’écrire dans la case sélectionnée. Le bouton «&#xa0;Effacer&#xa0;» vide la case sélectionnée.</translation>
+    </message>
+    <message>
+        <source>When you have written all your numbers, push the &quot;Done&quot; button to check the solution.</source>
+        <comment>&quot;Done&quot; is the button&apos;s text</comment>
+        <translation>Quand vous avez écrit tous vos nombres, appuyez sur le bouton «&#xa0;Terminé&#xa0;» pour vérifier la solution.</translation>
+    </message>
+    <message>
+        <source>Logic game: Ordalune.</source>
+        <translation>Jeu de logique&#xa0;: Ordalune.</translation>
+    </message>
+    <message>
+        <source>Fill the grid fields with numbers from 1 to N, in a way, that all comparison relationships </source>
+        <comment>joined directly to the next piece: ends with a space</comment>
+        <translation>Remplissez les cases de la grille avec des nombres de 1 à N de sorte que toutes les relations de comparaison </translation>
+    </message>
+    <message>
+        <source>and difference operations are fulfilled.</source>
+        <translation>et toutes les différences soient respectées.</translation>
+    </message>
+    <message>
+        <source>Version %1, %2, by the Ordalune authors (%3).</source>
+        <comment>the version, the release month, the authors&apos; web address</comment>
+        <translation>Version %1, %2, par les auteurs d&apos;Ordalune (%3).</translation>
+    </message>
+    <message>
+        <source>See also: Source and copyright.</source>
+        <comment>&quot;Source and copyright&quot; is the Help menu&apos;s entry</comment>
+        <translation>Voir aussi&#xa0;: Source et droits d&apos;auteur.</translation>
+    </message>
+    <message>
+        <source>The Ordalune puzzle was found on the puzzle website %1. </source>
+        <comment>the website&apos;s address; joined directly to the next piece: ends with a space</comment>
+        <translation>Le casse-tête Ordalune a été trouvé sur le site de casse-têtes %1. </translation>
+    </message>
+    <message>
+        <source>This logic puzzle, also known under another name, is a variant of a grid puzzle built on comparison signs; it may first have been published in a Japanese puzzle magazine, in its issue of June 2001, and may be in the public domain. </source>
+        <comment>joined directly to the next piece: ends with a space</comment>
+        <translation>Ce casse-tête logique, connu aussi sous un autre nom, est une variante d&apos;un casse-tête en grille fondé sur des signes de comparaison&#xa0;; il a peut-être été publié pour la première fois dans un magazine japonais de casse-têtes, dans son numéro de juin 2001, et relève peut-être du domaine public. </translation>
+    </message>
+    <message>
+        <source>The Ordalune application is freeware and open source, like all the puzzle and other applications on the Ordalune authors&apos; website %1.</source>
+        <comment>the authors&apos; web address</comment>
+        <translation>L&apos;application Ordalune est gratuite et libre, comme toutes les applications de casse-têtes et autres du site des auteurs d&apos;Ordalune %1.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,258 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>TfOrdalune</name>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Svuota</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Soluzione</translation>
+    </message>
+    <message>
+        <source>Ordalune</source>
+        <translation>Ordalune</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Gioco</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Puzzle size</source>
+        <translation>Dimensione della griglia</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Source and copyright</source>
+        <translation>Fonte e copyright</translation>
+    </message>
+    <message>
+        <source>&quot;Duzori zid Ozozori&quot; website</source>
+        <translation>Sito web «Duzori zid Ozozori»</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Logic game: Ordalune.</source>
+        <translation>Gioco di logica: Ordalune.</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regole</translation>
+    </message>
+    <message>
+        <source>About &quot;Ordalune&quot;</source>
+        <translation>Informazioni su «Ordalune»</translation>
+    </message>
+    <message>
+        <source>You have successfully solved this Ordalune puzzle!</source>
+        <translation>Hai risolto con successo questo rompicapo Ordalune!</translation>
+    </message>
+    <message>
+        <source>Sorry. Your numbers are no valid solution of this Ordalune puzzle !</source>
+        <translation>Spiacente. I tuoi numeri non sono una soluzione valida di questo rompicapo Ordalune!</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>selected</source>
+        <translation>selezionata</translation>
+    </message>
+    <message>
+        <source>focused</source>
+        <translation>con il focus</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>greater than %1</source>
+        <translation>maggiore di %1</translation>
+    </message>
+    <message>
+        <source>less than %1</source>
+        <translation>minore di %1</translation>
+    </message>
+    <message>
+        <source>%1 more than %2</source>
+        <translation>%1 più di %2</translation>
+    </message>
+    <message>
+        <source>%1 less than %2</source>
+        <translation>%1 meno di %2</translation>
+    </message>
+    <message>
+        <source>%1 is greater than %2</source>
+        <translation>%1 è maggiore di %2</translation>
+    </message>
+    <message>
+        <source>%1 is less than %2</source>
+        <translation>%1 è minore di %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2 is %3</source>
+        <translation>%1 meno %2 fa %3</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>colonna %1: %2</translation>
+    </message>
+    <message>
+        <source>deselected</source>
+        <translation>deselezionata</translation>
+    </message>
+    <message>
+        <source>edge</source>
+        <translation>bordo</translation>
+    </message>
+    <message>
+        <source>board empty</source>
+        <translation>griglia vuota</translation>
+    </message>
+    <message numerus="yes">
+        <source>new %1 x %1 puzzle, %n clues</source>
+        <translation>
+            <numerusform>nuovo rompicapo %1 x %1, %n indizio</numerusform>
+            <numerusform>nuovo rompicapo %1 x %1, %n indizi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>next puzzle %1 x %1</source>
+        <translation>prossimo rompicapo %1 x %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Griglia</translation>
+    </message>
+    <message>
+        <source>%1 by %1 cells. F6 enters and leaves the board; arrows move, digits write, Delete clears, R reads the row, C the column; Alt+S shows the solution.</source>
+        <translation>%1 per %1 caselle. F6 entra nella griglia e ne esce; le frecce spostano, le cifre scrivono, Canc cancella, R legge la riga, C la colonna; Alt+S mostra la soluzione.</translation>
+    </message>
+    <message>
+        <source>F6 enters the board; arrows move, digits write, Delete clears, R reads the row, C the column; Alt+S shows the solution; Ctrl+N starts a new puzzle.</source>
+        <translation>F6 entra nella griglia; le frecce spostano, le cifre scrivono, Canc cancella, R legge la riga, C la colonna; Alt+S mostra la soluzione; Ctrl+N avvia un nuovo rompicapo.</translation>
+    </message>
+</context>
+<context>
+    <name>texts</name>
+    <message>
+        <source>en</source>
+        <comment>the language of this translation, as in its file name</comment>
+        <translation>it</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the release month: the month&apos;s name, then the year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Ordalune rules:</source>
+        <translation>Regole di Ordalune:</translation>
+    </message>
+    <message>
+        <source>1. In each field of the NxN grid, write numbers from 1 to N.</source>
+        <translation>1. In ogni casella della griglia NxN, scrivi un numero da 1 a N.</translation>
+    </message>
+    <message>
+        <source>2. In each row and each column, each number must be written exactly once.</source>
+        <translation>2. In ogni riga e in ogni colonna, ogni numero deve comparire esattamente una volta.</translation>
+    </message>
+    <message>
+        <source>3. A comparison operator between two fields indicates which of these fields&apos; numbers is the biggest (&gt;) resp. smallest (&lt;).</source>
+        <translation>3. Un segno di confronto tra due caselle indica quale dei loro numeri è il maggiore (&gt;) o il minore (&lt;).</translation>
+    </message>
+    <message>
+        <source>4. A number between two fields indicates the difference of these fields&apos; numbers.</source>
+        <translation>4. Un numero tra due caselle indica la differenza tra i loro numeri.</translation>
+    </message>
+    <message>
+        <source>Ordalune application help:</source>
+        <translation>Guida di Ordalune:</translation>
+    </message>
+    <message>
+        <source>Click the field, where you want to place a number, then click a number button to write it into the selected field. Use the &quot;Clear&quot; button to clear the selected field.</source>
+        <comment>&quot;Clear&quot; is the button&apos;s text</comment>
+        <translation>Fai clic sulla casella in cui vuoi mettere un numero, poi su un pulsante numerico per scriverlo nella casella selezionata. Il pulsante «Cancella» svuota la casella selezionata.</translation>
+    </message>
+    <message>
+        <source>When you have written all your numbers, push the &quot;Done&quot; button to check the solution.</source>
+        <comment>&quot;Done&quot; is the button&apos;s text</comment>
+        <translation>Quando hai scritto tutti i numeri, premi il pulsante «Fatto» per verificare la soluzione.</translation>
+    </message>
+    <message>
+        <source>Logic game: Ordalune.</source>
+        <translation>Gioco di logica: Ordalune.</translation>
+    </message>
+    <message>
+        <source>Fill the grid fields with numbers from 1 to N, in a way, that all comparison relationships </source>
+        <comment>joined directly to the next piece: ends with a space</comment>
+        <translation>Riempi le caselle della griglia con numeri da 1 a N in modo che tutte le relazioni di confronto </translation>
+    </message>
+    <message>
+        <source>and difference operations are fulfilled.</source>
+        <translation>e tutte le differenze siano rispettate.</translation>
+    </message>
+    <message>
+        <source>Version %1, %2, by the Ordalune authors (%3).</source>
+        <comment>the version, the release month, the authors&apos; web address</comment>
+        <translation>Versione %1, %2, a cura degli autori di Ordalune (%3).</translation>
+    </message>
+    <message>
+        <source>See also: Source and copyright.</source>
+        <comment>&quot;Source and copyright&quot; is the Help menu&apos;s entry</comment>
+        <translation>Vedi anche: Fonte e copyright.</translation>
+    </message>
+    <message>
+        <source>The Ordalune puzzle was found on the puzzle website %1. </source>
+        <comment>the website&apos;s address; joined directly to the next piece: ends with a space</comment>
+        <translation>Il rompicapo Ordalune è stato trovato sul sito di rompicapi %1. </translation>
+    </message>
+    <message>
+        <source>This logic puzzle, also known under another name, is a variant of a grid puzzle built on comparison signs; it may first have been published in a Japanese puzzle magazine, in its issue of June 2001, and may be in the public domain. </source>
+        <comment>joined directly to the next piece: ends with a space</comment>
+        <translation>Questo rompicapo logico, noto anche con un altro nome, è una variante di un rompicapo a griglia basato su segni di confronto; forse è stato pubblicato per la prima volta in una rivista giapponese di enigmistica, nel numero di giugno 2001, e potrebbe essere di pubblico dominio. </translation>
+    </message>
+    <message>
+        <source>The Ordalune application is freeware and open source, like all the puzzle and other applications on the Ordalune authors&apos; website %1.</source>
+        <comment>the authors&apos; web address</comment>
+        <translation>L&apos;applicazione Ordalune è freeware e open source, come tutte le applicazioni di rompicapi e non solo del sito degli autori di Ordalune %1.</translation>
+    </message>
+</context>
+</TS>
