@@ -131,6 +131,10 @@ int main(int argc, char* argv[]) {
   env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
   process.setProcessEnvironment(env);
   process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // Listening before the game starts: its bridge then knows from the start that the focus
+  // and object events are wanted.
+  TAtspiListener bus;
+  Expect(bus.Connected(), QStringLiteral("the accessibility bus is there"));
   if (!xdriver::StartGame(process, argv[1]))
     return 1;
   struct TEnd {
@@ -141,8 +145,6 @@ int main(int argc, char* argv[]) {
     }
   } end{process};
 
-  TAtspiListener bus;
-  Expect(bus.Connected(), QStringLiteral("the accessibility bus is there"));
   std::optional<TBusObject> found;
   Until([&] { return (found = FindGame(bus)).has_value(); }, 20000);
   Expect(found.has_value(), QStringLiteral("the game is on the accessibility bus"));
@@ -210,8 +212,10 @@ int main(int argc, char* argv[]) {
   const auto menuOpen = [&] { return windows() > 1; };
   const QString selectAll = trToolkit("QWidgetTextControl", "Select All");
   std::set<QString> heard;
+  int events = 0, rightClicks = 0, downs = 0;
   const auto focused = [&] {
     QCoreApplication::processEvents();
+    events += static_cast<int>(bus.Events.size());
     for (const TBusEvent& event : bus.Events) {
       const TBusObject source{event.Service, event.Path};
       const QList<QVariant> role = bus.Call(source, Accessible, QStringLiteral("GetRoleName"));
@@ -226,15 +230,20 @@ int main(int argc, char* argv[]) {
   Until(
       [&] {
         if (!menuOpen() && rules)
-          Click(bus, rules->Object, "3");
+          Click(bus, rules->Object, "3"), ++rightClicks;
         else
-          Xdotool({"key", "Down"});
+          Xdotool({"key", "Down"}), ++downs;
         return Until(focused, 1000);
       },
       30000);
   QStringList entries(heard.begin(), heard.end());
-  Expect(heard.count(selectAll) > 0, QStringLiteral("the memo's menu offers \"%1\" (heard: %2)")
-                                         .arg(selectAll, entries.join(QStringLiteral(", "))));
+  Expect(heard.count(selectAll) > 0,
+         QStringLiteral("the memo's menu offers \"%1\" (heard: %2; %3 events, %4 right clicks, "
+                        "%5 Down keys)")
+             .arg(selectAll, entries.join(QStringLiteral(", ")))
+             .arg(events)
+             .arg(rightClicks)
+             .arg(downs));
   Expect(selectAll != QLatin1String("Select All") && heard.count(QStringLiteral("Select All")) == 0,
          QStringLiteral("the memo's menu does not read \"Select All\""));
   Xdotool({"key", "Escape"});
