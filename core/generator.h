@@ -38,8 +38,10 @@ using TColumnsOfValues = std::array<std::array<uint32_t, MaxPuzzleSize + 1>, Max
 // One grid attempt, from wherever the words stand: true when rows 0..n-2 came out sound.
 // It draws the same words whatever came before it, so the attempts form one chain through
 // the words, each starting where the one before it ended.
+// Always inlined, so that the words' state stays in registers wherever it is called from.
 template <class TSize, class TRandomSource>
-bool TryLatinRows(TSize size, TColumnsOfValues& columnOf, TRandomSource& random) {
+[[gnu::always_inline]] inline bool TryLatinRows(TSize size, TColumnsOfValues& columnOf,
+                                                TRandomSource& random) {
   const int32_t n = size;
   uint64_t columnValues = 0;  // bit 8c + v: an earlier row holds v in column c
   uint32_t filledColumns = 0; // bit c: this row holds a value in column c
