@@ -13,7 +13,8 @@ constexpr uint32_t BenchSeed = 20211101;
 constexpr int GridsPerRun = 300; // the same grids for every number of threads
 
 void BM_GridStage(benchmark::State& state) {
-  const TGridWorkers workers = TGridWorkers::Of(static_cast<int32_t>(state.range(0)));
+  // With its threads kept from one grid to the next, as the game keeps them.
+  const TGridWorkers workers = TGridWorkers::Of(static_cast<int32_t>(state.range(0))).Pooled();
   TGameRandom random;
   random.SeedRandom(BenchSeed);
   TGrid grid{};

@@ -4,6 +4,7 @@
 #include "generator.h"
 #include "puzzle.h"
 #include "workerplacement.h"
+#include "workerpool.h"
 #include "xoshirojump.h"
 
 #include <algorithm>
@@ -13,7 +14,9 @@
 #include <exception>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <system_error>
 #include <thread>
@@ -33,13 +36,6 @@
 // worker's chain. Its first sound attempt is the grid; the words after it are those one
 // thread leaves.
 
-// Starts a thread running `work`; throws std::system_error when no thread can be had.
-using TThreadStarter = std::function<std::thread(std::function<void()>)>;
-
-inline std::thread StartStdThread(std::function<void()> work) {
-  return std::thread(std::move(work));
-}
-
 // How many threads make a grid, and how.
 struct TGridWorkers {
   // 2^15 words, about 90 us of work: the chains meet a hundred or so words into a segment,
@@ -52,6 +48,8 @@ struct TGridWorkers {
   uint64_t SegmentWords = DefaultSegmentWords;
   xoshiro_jump::TJump SegmentJump = DefaultSegmentJump; // xoshiro_jump::JumpFor(SegmentWords)
   TThreadStarter StartThread = StartStdThread;
+  // Threads kept from one search to the next; without one, each search starts its own.
+  std::shared_ptr<TWorkerPool> Pool;
 
   // Beyond 8 the work after the grid is found, up to a segment per thread, grows while the
   // time saved shrinks.
@@ -59,7 +57,14 @@ struct TGridWorkers {
 
   // A thread for each CPU beside the calling one's, at least one and at most GreatestCount.
   static TGridWorkers ForThisMachine() {
-    return Of(std::clamp<int32_t>(TWorkerPlacement::CpusBeside(), 1, GreatestCount));
+    return Of(std::clamp<int32_t>(TWorkerPlacement::CpusBeside(), 1, GreatestCount)).Pooled();
+  }
+
+  // This with a pool of its own, whose threads take StartThread and leave the calling
+  // thread's CPU.
+  TGridWorkers& Pooled() {
+    Pool = std::make_shared<TWorkerPool>(StartThread, TWorkerPlacement());
+    return *this;
   }
 
   // `count` threads over segments of `segmentWords` words.
@@ -125,28 +130,22 @@ public:
   bool Run(generator_detail::TColumnsOfValues& columns, TRandomSource& after,
            TGridSearchStats& stats) {
     {
-      std::vector<std::thread> helpers;
-      struct TJoin { // also when this thread's own work throws
+      std::optional<TWorkerPool> own;
+      TWorkerPool& pool = Workers.Pool ? *Workers.Pool : own.emplace(Workers.StartThread);
+      const std::function<void()> help = [this] {
+        if (Placement && !Workers.Pool)
+          Placement->LeaveStarterCpu(); // a pool's threads have left their starter's CPU
+        Work();
+      };
+      struct TWaitForHelpers { // also when this thread's own work throws
         TGridSearch& Search;
-        std::vector<std::thread>& Helpers;
-        ~TJoin() {
+        TWorkerPool& Pool;
+        ~TWaitForHelpers() {
           Search.Finish();
-          for (std::thread& helper : Helpers)
-            helper.join();
+          Pool.Wait();
         }
-      } join{*this, helpers};
-      for (int32_t i = 1; i < Workers.Count; ++i) {
-        try {
-          helpers.push_back(Workers.StartThread([this] {
-            if (Placement)
-              Placement->LeaveStarterCpu();
-            Work();
-          }));
-        } catch (const std::system_error&) {
-          break; // fewer threads, the same grid
-        }
-      }
-      stats.Threads = 1 + static_cast<int32_t>(helpers.size());
+      } wait{*this, pool};
+      stats.Threads = 1 + (Workers.Count > 1 ? pool.Start(Workers.Count - 1, help) : 0);
       Work();
     }
     stats.Segments = Frontier + (Found ? 1 : 0);

@@ -43,7 +43,11 @@ public:
 
   static constexpr int32_t LeastSizeSearched = 6; // smaller grids take microseconds
 
-  explicit TPuzzleAheadOf(TGridWorkers gridWorkers = {}) : GridWorkers(std::move(gridWorkers)) {}
+  // Several grid workers are kept in a pool from one puzzle to the next.
+  explicit TPuzzleAheadOf(TGridWorkers gridWorkers = {}) : GridWorkers(std::move(gridWorkers)) {
+    if (GridWorkers.Count > 1 && !GridWorkers.Pool)
+      GridWorkers.Pooled();
+  }
   TPuzzleAheadOf(TPuzzleAheadOf&&) noexcept = default;
   TPuzzleAheadOf& operator=(TPuzzleAheadOf&& other) noexcept {
     RequestStop();

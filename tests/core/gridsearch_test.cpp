@@ -124,6 +124,8 @@ TEST(SearchLatinSquare, GivesOneThreadsGridsOfTheSmallerSizesInTurn) {
 // a clash, and its other values take one word each: every attempt is 12 words. The words
 // note the threads that draw them and count those drawn once a stop is asked for.
 struct TWatch {
+  explicit TWatch(size_t threads) : Threads(threads) {}
+  const size_t Threads; // expected to draw
   std::stop_source Stop;
   std::atomic<uint64_t> AfterStop{0};
   std::mutex Lock;
@@ -145,9 +147,17 @@ public:
       Watch->AfterStop.fetch_add(1, std::memory_order_relaxed);
     } else if (thread_local uint64_t noted = 0; noted != Watch->Id) {
       noted = Watch->Id;
-      std::lock_guard lock(Watch->Lock);
-      Watch->Drawers.insert(std::this_thread::get_id());
-      Watch->DrawerCount.store(Watch->Drawers.size());
+      {
+        std::lock_guard lock(Watch->Lock);
+        Watch->Drawers.insert(std::this_thread::get_id());
+        Watch->DrawerCount.store(Watch->Drawers.size());
+      }
+      Watch->DrawerCount.notify_all();
+      // Each waits at its first word for the others, so that a scheduler that runs one
+      // thread at a time, as valgrind's does, cannot keep the last from starting.
+      for (size_t drawers;
+           (drawers = Watch->DrawerCount.load()) < Watch->Threads && !Watch->Stop.stop_requested();)
+        Watch->DrawerCount.wait(drawers);
     }
     return TScriptedWords::WordFor(static_cast<int32_t>(Drawn++ % 6), 6);
   }
@@ -165,7 +175,7 @@ TEST(SearchLatinSquare, AStopEndsEveryThreadWithinOneAttempt) {
   for (const int32_t threads : {2, 4, 8}) {
     for (const uint64_t segment : {uint64_t{300}, TGridWorkers::DefaultSegmentWords}) {
       SCOPED_TRACE(testing::Message() << threads << " threads, segments of " << segment);
-      TWatch watch;
+      TWatch watch(static_cast<size_t>(threads));
       TRandom<TEndlessWords> random{TEndlessWords(&watch)};
       TGridSearchStats stats;
       bool found = true;
@@ -174,8 +184,8 @@ TEST(SearchLatinSquare, AStopEndsEveryThreadWithinOneAttempt) {
         found = SearchLatinSquare(6, grid, random, TGridWorkers::Of(threads, segment),
                                   watch.Stop.get_token(), nullptr, &stats);
       });
-      while (watch.DrawerCount.load() < static_cast<size_t>(threads))
-        std::this_thread::yield();
+      for (size_t drawers; (drawers = watch.DrawerCount.load()) < watch.Threads;)
+        watch.DrawerCount.wait(drawers);
       watch.Stop.request_stop();
       search.join();
       EXPECT_FALSE(found);

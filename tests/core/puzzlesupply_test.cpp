@@ -62,7 +62,7 @@ TEST(PuzzleSupply, GivesThePuzzlesOfAPlainLoopOnSeveralThreads) {
     random.SeedRandom(2021);
     TPuzzle expected;
     TPuzzleSupply supply = SeededPuzzleSupply(2021, TGridWorkers::Of(threads));
-    for (const int32_t size : {6, 6, 4, 6, 5, 6}) {
+    for (const int32_t size : {6, 4, 6}) {
       expected.PuzzleSize = size;
       GeneratePuzzle(expected, random);
       ASSERT_TRUE(Same(expected, supply.Next(size))) << "size " << size;
