@@ -52,8 +52,15 @@ run() {
 }
 
 for i in "${!programs[@]}"; do run "${programs[$i]}" >/dev/null; done # warm the file cache
+# Each round starts with the next program: a start runs faster right after some others (the
+# third of three came out 0.05 better against the bare window than the first, the same
+# program in both places), so every program takes every place equally often.
+count=${#programs[@]}
 for ((r = 0; r < runs; ++r)); do
-  for i in "${!programs[@]}"; do run "${programs[$i]}" >>"$work/${names[$i]}"; done
+  for ((j = 0; j < count; ++j)); do
+    i=$(((r + j) % count))
+    run "${programs[$i]}" >>"$work/${names[$i]}"
+  done
 done
 
 median() { # column $1 of file $2
