@@ -4,6 +4,7 @@
 #include "puzzle.h"
 #include "random.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -29,56 +30,59 @@ namespace generator_detail {
 // cannot clash and takes half of the draws, has a loop of its own.
 //
 // TSize is int32_t or a std::integral_constant: with the size a constant, the scaling
-// of each draw and the loop bounds fold into the code. `stop` is asked once per grid
-// attempt, a few microseconds apart at most; false means it stopped the fill.
-template <class TSize, class TRandomSource, class TStop>
-bool FillLatinSquareOf(TSize size, TGrid& solution, TRandomSource& random, const TStop& stop) {
+// of each draw and the loop bounds fold into the code.
+
+// [row][v]: the column of v in rows 0..n-2 of a sound attempt.
+using TColumnsOfValues = std::array<std::array<uint32_t, MaxPuzzleSize + 1>, MaxPuzzleSize>;
+
+// One grid attempt, from wherever the words stand: true when rows 0..n-2 came out sound.
+// It draws the same words whatever came before it, so the attempts form one chain through
+// the words, each starting where the one before it ended.
+// Always inlined, so that the words' state stays in registers wherever it is called from.
+template <class TSize, class TRandomSource>
+[[gnu::always_inline]] inline bool TryLatinRows(TSize size, TColumnsOfValues& columnOf,
+                                                TRandomSource& random) {
   const int32_t n = size;
-  uint32_t columnOf[MaxPuzzleSize][MaxPuzzleSize + 1]; // [row][v]: the column of v
-  int32_t row;
-  do {
-    if (stop())
-      return false;
-    uint64_t columnValues = 0;  // bit 8c + v: an earlier row holds v in column c
-    uint32_t filledColumns = 0; // bit c: this row holds a value in column c
-    if (n > 1) {                // a 1 x 1 grid has no row to draw
-      for (int32_t v = 1; v <= n;) {
-        const auto c = static_cast<uint32_t>(random.RandomBelow(n));
-        const uint32_t free = ~(filledColumns >> c) & 1u;
-        filledColumns |= 1u << c;
-        columnOf[0][v] = c; // the last draw of v is the free one
-        v += static_cast<int32_t>(free);
-      }
-      for (int32_t w = 1; w <= n; ++w)
-        columnValues |= uint64_t{1} << (8 * columnOf[0][w] + static_cast<uint32_t>(w));
+  uint64_t columnValues = 0;  // bit 8c + v: an earlier row holds v in column c
+  uint32_t filledColumns = 0; // bit c: this row holds a value in column c
+  if (n > 1) {                // a 1 x 1 grid has no row to draw
+    for (int32_t v = 1; v <= n;) {
+      const auto c = static_cast<uint32_t>(random.RandomBelow(n));
+      const uint32_t free = ~(filledColumns >> c) & 1u;
+      filledColumns |= 1u << c;
+      columnOf[0][v] = c; // the last draw of v is the free one
+      v += static_cast<int32_t>(free);
     }
-    for (row = 1; row < n - 1; ++row) {
-      filledColumns = 0;
-      int32_t v = 1;
-      bool clash = false;
-      while (v <= n) {
-        const auto c = static_cast<uint32_t>(random.RandomBelow(n));
-        const uint32_t free = ~(filledColumns >> c) & 1u;
-        const uint32_t bit = 8 * c + static_cast<uint32_t>(v);
-        if (free & static_cast<uint32_t>(columnValues >> bit)) {
-          clash = true;
-          break;
-        }
-        filledColumns |= 1u << c;
-        columnOf[row][v] = c;
-        v += static_cast<int32_t>(free);
-      }
-      if (clash) {
+    for (int32_t w = 1; w <= n; ++w)
+      columnValues |= uint64_t{1} << (8 * columnOf[0][w] + static_cast<uint32_t>(w));
+  }
+  for (int32_t row = 1; row < n - 1; ++row) {
+    filledColumns = 0;
+    int32_t v = 1;
+    while (v <= n) {
+      const auto c = static_cast<uint32_t>(random.RandomBelow(n));
+      const uint32_t free = ~(filledColumns >> c) & 1u;
+      const uint32_t bit = 8 * c + static_cast<uint32_t>(v);
+      if (free & static_cast<uint32_t>(columnValues >> bit)) {
         // The values after v still draw, against the row as it stood at the clash.
         for (int32_t w = v + 1; w <= n;)
           w += static_cast<int32_t>(~(filledColumns >> random.RandomBelow(n)) & 1u);
-        break;
+        return false;
       }
-      for (int32_t w = 1; w <= n; ++w)
-        columnValues |= uint64_t{1} << (8 * columnOf[row][w] + static_cast<uint32_t>(w));
+      filledColumns |= 1u << c;
+      columnOf[row][v] = c;
+      v += static_cast<int32_t>(free);
     }
-  } while (row < n - 1);
+    for (int32_t w = 1; w <= n; ++w)
+      columnValues |= uint64_t{1} << (8 * columnOf[row][w] + static_cast<uint32_t>(w));
+  }
+  return true;
+}
 
+// Writes the n x n square of a sound attempt: its rows, and the last row what each column lacks.
+template <class TSize>
+void WriteLatinSquare(TSize size, const TColumnsOfValues& columnOf, TGrid& solution) {
+  const int32_t n = size;
   for (int32_t i = 0; i < n - 1; ++i)
     for (int32_t w = 1; w <= n; ++w)
       solution[i][columnOf[i][w]] = w;
@@ -89,6 +93,18 @@ bool FillLatinSquareOf(TSize size, TGrid& solution, TRandomSource& random, const
       sum += solution[i][j];
     solution[n - 1][j] = fullColumnSum - sum;
   }
+}
+
+// `stop` is asked once per grid attempt, a few microseconds apart at most; false means it
+// stopped the fill.
+template <class TSize, class TRandomSource, class TStop>
+bool FillLatinSquareOf(TSize size, TGrid& solution, TRandomSource& random, const TStop& stop) {
+  TColumnsOfValues columnOf;
+  do {
+    if (stop())
+      return false;
+  } while (!TryLatinRows(size, columnOf, random));
+  WriteLatinSquare(size, columnOf, solution);
   return true;
 }
 
@@ -187,6 +203,15 @@ bool PlaceClues(TPuzzle& puzzle, TClueCounts counts, TRandomSource& random) {
   return true;
 }
 
+// Stages C to F on a finished grid: the counts, then the clues. On a dead end, counts and
+// clues are drawn afresh on the same grid. That always can succeed: the n cells holding n
+// alone start 2(n-1) pairs with a larger first number, more than the fewest difference
+// clues (n-2).
+template <class TRandomSource> void DrawClues(TPuzzle& puzzle, TRandomSource& random) {
+  while (!PlaceClues(puzzle, DrawClueCounts(puzzle.PuzzleSize, random), random)) {
+  }
+}
+
 // GeneratePuzzle for work that may be called off: `stop` is asked once per grid
 // attempt. Returns false when it stopped; the puzzle and the random state are then
 // half-way and fit only to be thrown away.
@@ -195,11 +220,7 @@ bool GeneratePuzzleUnlessStopped(TPuzzle& puzzle, TRandomSource& random, const T
   const int32_t n = puzzle.PuzzleSize;
   if (!FillLatinSquare(n, puzzle.Solution, random, stop))
     return false;
-  // On a dead end, counts and clues are drawn afresh on the same grid. That always
-  // can succeed: the n cells holding n alone start 2(n-1) pairs with a larger first
-  // number, more than the fewest difference clues (n-2).
-  while (!PlaceClues(puzzle, DrawClueCounts(n, random), random)) {
-  }
+  DrawClues(puzzle, random);
   return true;
 }
 

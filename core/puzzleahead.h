@@ -2,6 +2,7 @@
 #pragma once
 
 #include "generator.h"
+#include "gridsearch.h"
 #include "puzzle.h"
 #include "random.h"
 #include "workerplacement.h"
@@ -24,6 +25,10 @@
 // the puzzle it starts from and the random state, so a puzzle made ahead is exactly the
 // one made on the spot; only the sizes nobody takes are wasted work.
 //
+// A 6 x 6 is made by `GridWorkers` threads when the words can jump (SearchLatinSquare), by
+// its slot's one worker otherwise; every thread comes from GridWorkers' starter, and with
+// none to be had the puzzle is made on the spot.
+//
 // Not thread-safe itself: one thread starts and takes; the workers touch only their slot.
 template <class TRandomSource> class TPuzzleAheadOf {
 public:
@@ -36,10 +41,17 @@ public:
     TRandomSource Random;
   };
 
-  TPuzzleAheadOf() = default;
+  static constexpr int32_t LeastSizeSearched = 6; // smaller grids take microseconds
+
+  // Several grid workers are kept in a pool from one puzzle to the next.
+  explicit TPuzzleAheadOf(TGridWorkers gridWorkers = {}) : GridWorkers(std::move(gridWorkers)) {
+    if (GridWorkers.Count > 1 && !GridWorkers.Pool)
+      GridWorkers.Pooled();
+  }
   TPuzzleAheadOf(TPuzzleAheadOf&&) noexcept = default;
   TPuzzleAheadOf& operator=(TPuzzleAheadOf&& other) noexcept {
     RequestStop();
+    GridWorkers = std::move(other.GridWorkers);
     Base = std::move(other.Base);
     BaseRandom = std::move(other.BaseRandom);
     Slots = std::move(other.Slots); // the old workers are joined here
@@ -59,24 +71,12 @@ public:
     Base = puzzle;
     BaseRandom = random;
     for (const int32_t size : sizes) {
-      auto slot = std::make_unique<TSlot>();
+      auto slot = std::make_unique<TSlot>(GridWorkers);
       slot->Puzzle = puzzle;
       slot->Puzzle.PuzzleSize = size;
       slot->Random = random;
       try {
-        slot->Worker = std::jthread(
-            [s = slot.get(), pause, placement = TWorkerPlacement()](std::stop_token stop) {
-              placement.LeaveStarterCpu();
-              if (pause.count() > 0) {
-                std::mutex unused;
-                std::unique_lock lock(unused);
-                std::condition_variable_any().wait_for(lock, stop, pause, [] { return false; });
-              }
-              s->Finished = GeneratePuzzleUnlessStopped(s->Puzzle, s->Random,
-                                                        [&stop] { return stop.stop_requested(); });
-              s->Ended.store(true, std::memory_order_release);
-              s->Ended.notify_all();
-            });
+        slot->Worker = GridWorkers.StartThread([s = slot.get(), pause] { s->Make(pause); });
       } catch (const std::system_error&) {
         continue; // no thread to be had: Take makes this size on the spot
       }
@@ -104,7 +104,7 @@ public:
     auto& taken = Slots.at(Index(size));
     for (auto& slot : Slots)
       if (slot && slot != taken)
-        slot->Worker.request_stop();
+        slot->Stop.request_stop();
     if (taken) {
       if (taken->Worker.joinable())
         taken->Worker.join();
@@ -121,11 +121,44 @@ public:
 
 private:
   struct TSlot {
+    explicit TSlot(const TGridWorkers& gridWorkers) : GridWorkers(gridWorkers) {}
+    ~TSlot() {
+      Stop.request_stop(); // a called-off worker ends within one grid attempt
+      if (Worker.joinable())
+        Worker.join();
+    }
+
+    // The worker: off the starter's CPU, after `pause`, unless stopped first.
+    void Make(std::chrono::milliseconds pause) {
+      const std::stop_token stop = Stop.get_token();
+      Placement.LeaveStarterCpu();
+      if (pause.count() > 0) {
+        std::mutex unused;
+        std::unique_lock lock(unused);
+        std::condition_variable_any().wait_for(lock, stop, pause, [] { return false; });
+      }
+      if constexpr (CJumpingRandom<TRandomSource>) {
+        if (Puzzle.PuzzleSize >= LeastSizeSearched && GridWorkers.Count > 1)
+          Finished = GeneratePuzzleSearched(Puzzle, Random, GridWorkers, stop, &Placement);
+        else
+          Finished = GeneratePuzzleUnlessStopped(Puzzle, Random,
+                                                 [&stop] { return stop.stop_requested(); });
+      } else {
+        Finished =
+            GeneratePuzzleUnlessStopped(Puzzle, Random, [&stop] { return stop.stop_requested(); });
+      }
+      Ended.store(true, std::memory_order_release);
+      Ended.notify_all();
+    }
+
     TPuzzle Puzzle;
     TRandomSource Random;
-    bool Finished = false; // false: stopped, or taken; written before Ended
+    const TGridWorkers GridWorkers;
+    const TWorkerPlacement Placement; // notes the CPU of the thread that makes the slot
+    bool Finished = false;            // false: stopped, or taken; written before Ended
     std::atomic<bool> Ended{false};
-    std::jthread Worker;
+    std::stop_source Stop;
+    std::thread Worker;
   };
 
   static size_t Index(int32_t size) { return static_cast<size_t>(size - LeastSize); }
@@ -133,9 +166,10 @@ private:
   void RequestStop() {
     for (auto& slot : Slots)
       if (slot)
-        slot->Worker.request_stop();
+        slot->Stop.request_stop();
   }
 
+  TGridWorkers GridWorkers;
   TPuzzle Base;
   TRandomSource BaseRandom;
   std::array<std::unique_ptr<TSlot>, GreatestSize - LeastSize + 1> Slots;

@@ -3,8 +3,8 @@
 
 template class TPuzzleSupplyOf<TGameRandom>;
 
-TPuzzleSupply SeededPuzzleSupply(uint32_t seed) {
+TPuzzleSupply SeededPuzzleSupply(uint32_t seed, TGridWorkers gridWorkers) {
   TGameRandom random;
   random.SeedRandom(seed);
-  return TPuzzleSupply(random);
+  return TPuzzleSupply(random, std::move(gridWorkers));
 }

@@ -1,6 +1,7 @@
 // The game's puzzles: the random state, the puzzles made ahead, and what to make next.
 #pragma once
 
+#include "gridsearch.h"
 #include "puzzle.h"
 #include "puzzleahead.h"
 #include "random.h"
@@ -17,7 +18,9 @@
 // from the start. A 6 x 6 takes tens of milliseconds on average and now and then ten times
 // that; a 5 x 5 takes a tenth of a millisecond and a 4 x 4 a few microseconds, so those are
 // made on the spot, and a worker for them would only cost the main thread. When no thread
-// can be had, the 6 x 6 is made on the spot too.
+// can be had, the 6 x 6 is made on the spot too. A 6 x 6 made ahead is made by a thread for
+// each CPU beside the main thread's (TGridWorkers::ForThisMachine), all off the main
+// thread's CPU, with the same puzzle as one thread makes; fewer when threads are short.
 //
 // When: the first 6 x 6 at once, as the window needs it before it is first shown. The one
 // after it waits for a pause, so that its worker does not slow down the window's first
@@ -32,8 +35,10 @@ public:
   static constexpr int32_t SizeMadeAhead = 6;
   static constexpr std::chrono::milliseconds PauseAfterFirst{100};
 
-  // `random` as seeded; the first 6 x 6 is started at once.
-  explicit TPuzzleSupplyOf(TRandomSource random) : Random(std::move(random)) {
+  // `random` as seeded; the first 6 x 6 is started at once, on `gridWorkers` threads.
+  explicit TPuzzleSupplyOf(TRandomSource random,
+                           TGridWorkers gridWorkers = TGridWorkers::ForThisMachine())
+      : Random(std::move(random)), Ahead(std::move(gridWorkers)) {
     Ahead.Start(Last, Random, {SizeMadeAhead});
   }
 
@@ -65,6 +70,7 @@ private:
 using TPuzzleSupply = TPuzzleSupplyOf<TGameRandom>;
 
 // The game's supply for a run seeded with `seed`.
-TPuzzleSupply SeededPuzzleSupply(uint32_t seed);
+TPuzzleSupply SeededPuzzleSupply(uint32_t seed,
+                                 TGridWorkers gridWorkers = TGridWorkers::ForThisMachine());
 
 extern template class TPuzzleSupplyOf<TGameRandom>;

@@ -22,7 +22,14 @@ public:
     return static_cast<int32_t>(product >> 32);
   }
 
+  // As many draws ahead as `jump` was made for, when the words can jump.
+  void Jump(const xoshiro_jump::TJump& jump) requires requires(TWordSource& words) {
+    words.Jump(jump);
+  }
+  { Words.Jump(jump); }
+
   TWordSource& Source() { return Words; }
+  const TWordSource& Source() const { return Words; }
 
 private:
   TWordSource Words;

@@ -16,3 +16,11 @@ void TWorkerPlacement::LeaveStarterCpu() const {
   CPU_CLR(Cpu, &allowed);
   sched_setaffinity(0, sizeof allowed, &allowed); // on failure the worker stays where it is
 }
+
+int TWorkerPlacement::CpusBeside() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+    return 0;
+  return CPU_COUNT(&allowed) - 1;
+}

@@ -14,6 +14,9 @@ public:
   // call first thing on the worker.
   void LeaveStarterCpu() const;
 
+  // The CPUs the calling thread may run on, less its own: how many workers can run beside it.
+  static int CpusBeside();
+
   // The noted CPU, or -1 when it could not be known.
   int StarterCpu() const { return Cpu; }
 

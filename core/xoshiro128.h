@@ -1,7 +1,10 @@
 // xoshiro128**: a small, fast generator of uniformly distributed 32-bit words.
 #pragma once
 
+#include "xoshirojump.h"
+
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 class TXoshiro128 {
@@ -12,7 +15,16 @@ public:
   // neighbouring seeds give unrelated sequences and the state is never all zero.
   void Seed(uint32_t seed);
 
-  uint32_t Next() {
+  using TState = std::array<uint32_t, 4>;
+
+  static constexpr TXoshiro128 FromState(const TState& state) {
+    TXoshiro128 words(nullptr);
+    words.State = state;
+    return words;
+  }
+  constexpr const TState& StateWords() const { return State; }
+
+  constexpr uint32_t Next() {
     const uint32_t result = Rotl(State[1] * 5, 7) * 9;
     const uint32_t t = State[1] << 9;
     State[2] ^= State[0];
@@ -24,7 +36,23 @@ public:
     return result;
   }
 
+  // As many steps as `jump` was made for (xoshiro_jump::JumpFor), in 128.
+  constexpr void Jump(const xoshiro_jump::TJump& jump) {
+    TState sum{};
+    for (const uint32_t coefficients : jump)
+      for (int bit = 0; bit < 32; ++bit) {
+        if ((coefficients >> bit) & 1u)
+          for (size_t w = 0; w < sum.size(); ++w)
+            sum[w] ^= State[w];
+        Next();
+      }
+    State = sum;
+  }
+
+  friend constexpr bool operator==(const TXoshiro128&, const TXoshiro128&) = default;
+
 private:
+  constexpr TXoshiro128(std::nullptr_t) {}
   static constexpr uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 
   std::array<uint32_t, 4> State{};

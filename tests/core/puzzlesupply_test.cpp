@@ -54,6 +54,22 @@ TEST(PuzzleSupply, GivesThePuzzlesOfAPlainLoop) {
   }
 }
 
+// The same with the 6 x 6 made by several threads, as many as the test's machine has or more.
+TEST(PuzzleSupply, GivesThePuzzlesOfAPlainLoopOnSeveralThreads) {
+  for (const int32_t threads : {3, 8}) {
+    SCOPED_TRACE(threads);
+    TGameRandom random;
+    random.SeedRandom(2021);
+    TPuzzle expected;
+    TPuzzleSupply supply = SeededPuzzleSupply(2021, TGridWorkers::Of(threads));
+    for (const int32_t size : {6, 4, 6}) {
+      expected.PuzzleSize = size;
+      GeneratePuzzle(expected, random);
+      ASSERT_TRUE(Same(expected, supply.Next(size))) << "size " << size;
+    }
+  }
+}
+
 // Only the 6 x 6 takes long enough to be worth a worker: it is made ahead from the start
 // and after a puzzle of each size, and the smaller sizes never are.
 TEST(PuzzleSupply, MakesAheadOnlyTheSixBySix) {

@@ -1,14 +1,18 @@
 // Workers leave the CPU of the thread that starts them, and share a single CPU as before.
+#include "gridsearch.h"
 #include "puzzleahead.h"
 #include "workerplacement.h"
 
 #include <chrono>
 #include <dirent.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <sched.h>
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -103,6 +107,37 @@ TEST(WorkerPlacement, ASingleCpuIsShared) {
   const TSeen seen = WorkerPlacedBy(TWorkerPlacement());
   EXPECT_EQ(seen.Allowed, one);
   EXPECT_EQ(seen.RanOn, *one.begin());
+}
+
+// The threads that share a 6 x 6 grid are kept in a pool, made where the supply is made: they
+// leave that thread's CPU too, though another thread starts them.
+TEST(WorkerPlacement, GridWorkersLeaveTheCpuOfTheThreadThatMadeTheirPool) {
+  const std::set<int> two = FirstAllowed(2);
+  if (two.size() < 2)
+    GTEST_SKIP() << "this test runs on one CPU";
+  const TPinned pinned(two);
+  const int starter = *two.begin();
+  TGridWorkers workers = TGridWorkers::Of(3);
+  {
+    const TPinned onStarter({starter}); // the pool notes this CPU
+    workers.Pooled();
+  }
+  std::mutex lock;
+  std::vector<std::set<int>> seen;
+  std::thread([&] { // as the 6 x 6's own worker starts them
+    const std::function<void()> work = [&] {
+      std::lock_guard guard(lock);
+      seen.push_back(AllowedCpus());
+    };
+    ASSERT_EQ(workers.Pool->Start(2, work), 2);
+    workers.Pool->Wait();
+  })
+      .join();
+  std::set<int> expected = two;
+  expected.erase(starter);
+  ASSERT_EQ(seen.size(), 2u);
+  for (const std::set<int>& allowed : seen)
+    EXPECT_EQ(allowed, expected);
 }
 
 // The puzzles made ahead go to workers placed so: a worker in its pause keeps still to be

@@ -1,0 +1,7 @@
+// The game's own instance of the grid stage on several threads.
+#include "gridsearch.h"
+
+template bool SearchLatinSquare(int32_t, TGrid&, TGameRandom&, const TGridWorkers&, std::stop_token,
+                                const TWorkerPlacement*, TGridSearchStats*);
+template bool GeneratePuzzleSearched(TPuzzle&, TGameRandom&, const TGridWorkers&, std::stop_token,
+                                     const TWorkerPlacement*);

@@ -1,0 +1,62 @@
+// Threads kept for the grid search, parked between batches of work.
+#include "workerpool.h"
+
+#include <algorithm>
+#include <system_error>
+
+TWorkerPool::TWorkerPool(TThreadStarter starter, std::optional<TWorkerPlacement> placement)
+    : Starter(std::move(starter)), Placement(placement) {}
+
+TWorkerPool::~TWorkerPool() {
+  {
+    std::lock_guard lock(Lock);
+    Ending = true;
+  }
+  Changed.notify_all();
+  for (std::thread& thread : Threads)
+    thread.join();
+}
+
+int32_t TWorkerPool::Start(int32_t count, const std::function<void()>& work) {
+  Wait();
+  std::unique_lock lock(Lock);
+  while (static_cast<int32_t>(Threads.size()) < count) {
+    try {
+      Threads.push_back(Starter([this] { Park(); }));
+    } catch (const std::system_error&) {
+      break; // fewer threads
+    }
+  }
+  const int32_t taken = std::min(count, static_cast<int32_t>(Threads.size()));
+  Work = &work;
+  Wanted = Running = taken;
+  ++Batch;
+  lock.unlock();
+  Changed.notify_all();
+  return taken;
+}
+
+void TWorkerPool::Wait() {
+  std::unique_lock lock(Lock);
+  Changed.wait(lock, [this] { return Running == 0; });
+}
+
+void TWorkerPool::Park() {
+  if (Placement)
+    Placement->LeaveStarterCpu();
+  uint64_t taken = 0; // the last batch this thread worked on
+  std::unique_lock lock(Lock);
+  for (;;) {
+    Changed.wait(lock, [&] { return Ending || (Batch != taken && Wanted > 0); });
+    if (Ending)
+      return;
+    taken = Batch;
+    --Wanted;
+    const std::function<void()>& work = *Work;
+    lock.unlock();
+    work();
+    lock.lock();
+    if (--Running == 0)
+      Changed.notify_all();
+  }
+}
