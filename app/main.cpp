@@ -3,6 +3,7 @@
 #include "openapplication.h"
 #include "ordalune_config.h"
 #include "ordalune_u1.h"
+#include "startupguard.h"
 #include "ticks.h"
 #include "workerplacement.h"
 
@@ -28,6 +29,9 @@ std::vector<QImage> DecodeIcons() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+  // From here a start that cannot end in the window ends in one line: a toolkit that waits
+  // for ever (a display that never answers) within this many seconds.
+  ArmStartupGuard(20);
   // The menu bar stays in the window: the desktop's menu service is looked up over the
   // session bus, a wait that can hang the start when the bus or a thread cannot be had.
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
@@ -60,5 +64,6 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(icon);
   fOrdalune.show();
   EndStartup();
+  DisarmStartupGuard();
   return QApplication::exec();
 }

@@ -9,6 +9,7 @@ cd "$(dirname "$0")/.."
 packages=(
   g++ cmake ninja-build make # g++ brings the sanitizers' runtimes (libasan8, libubsan1)
   qt6-base-dev qt6-qpa-plugins libfontconfig-dev
+  qt6-wayland # the no-display test's Wayland start with no compositor
   libgtest-dev libbenchmark-dev libtsan2
   clang-format
   xvfb xdotool x11-utils icewm fonts-dejavu-core
