@@ -3,7 +3,8 @@
 
 #include "startupline.h"
 
-// From here until DisarmStartupGuard, a start ends in one line on standard error:
+// From here until DisarmStartupGuard, a start ends in one line on standard error, and
+// anything else written there is held back:
 // - an exception that nobody catches (memory that cannot be had) gives "could not start:"
 //   and its cause, and status 1;
 // - a start that has shown no window after `seconds` gives "could not start: no window
@@ -13,7 +14,11 @@
 // Once armed, none of them allocates.
 void ArmStartupGuard(unsigned seconds);
 
-// The window is shown: exceptions, crashes and time are left to their usual ends.
+// The start goes on as it should (its event loop runs): the watchdog's limit starts afresh.
+void ExtendStartupGuard(unsigned seconds);
+
+// The window is shown: exceptions, crashes and time are left to their usual ends, and what
+// the libraries wrote to standard error goes out.
 void DisarmStartupGuard();
 
 // Writes the line to standard error and ends the program with status 1, without exit

@@ -65,6 +65,27 @@ TStartupLine& TStartupLine::AppendOneLine(std::u16string_view text) {
   return *this;
 }
 
+TStartupLine& TStartupLine::AppendOneLine(std::string_view text) {
+  bool space = false, any = false;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= 0x09 && byte <= 0x0D) || byte == ' ') {
+      space = any;
+      continue;
+    }
+    if (space)
+      Put(' ');
+    space = false;
+    any = true;
+    // A character's first byte is kept only when all of it has room.
+    const size_t length = byte < 0xC0 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+    if (Size + length > Room)
+      Cut = true;
+    Put(c);
+  }
+  return *this;
+}
+
 TStartupLine& TStartupLine::AppendNumber(unsigned long number) {
   char digits[24];
   size_t n = 0;

@@ -15,6 +15,8 @@ public:
   // UTF-16 text (a QString's) as UTF-8 on one line: runs of white space, line breaks among
   // them, become one space, and none is kept at the ends of the text.
   TStartupLine& AppendOneLine(std::u16string_view text);
+  // The same for UTF-8 text (a library's own words), its bytes as they stand.
+  TStartupLine& AppendOneLine(std::string_view text);
   TStartupLine& AppendNumber(unsigned long number);
 
   std::string_view Text() const { return {Buffer, Size}; }

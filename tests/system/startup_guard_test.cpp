@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <new>
@@ -58,6 +59,26 @@ TEST(StartupLine, TextsBecomeOneLine) {
     TStartupLine line;
     EXPECT_EQ(Text(line.AppendOneLine(c.In)), c.Out) << Text(TStartupLine().AppendOneLine(c.In));
   }
+}
+
+TEST(StartupLine, ALibrarysWordsBecomeOneLine) {
+  struct TCase {
+    std::string_view In, Out;
+  };
+  const TCase cases[] = {
+      {"XIO:  fatal IO error 12\n      after 326 requests\n",
+       "XIO: fatal IO error 12 after 326 requests"},
+      {"\t\xC3\xA0 la \xE2\x80\xA6\r\n",
+       "\xC3\xA0 la \xE2\x80\xA6"}, // no byte of "à" or "…" is a space
+      {"\n\n", ""},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(Text(TStartupLine().AppendOneLine(c.In)), c.Out);
+
+  // Cut at the room on a whole character.
+  TStartupLine wide;
+  wide.Append(std::string(TStartupLine::Room - 2, 'x')).AppendOneLine("\xE2\x9C\x93 y");
+  EXPECT_EQ(Text(wide), std::string(TStartupLine::Room - 2, 'x'));
 }
 
 TEST(StartupLine, PartsFollowEachOther) {
@@ -194,6 +215,50 @@ TEST_F(StartupGuard, AStartWithNoWindowInTimeGivesItsLineAndStatus1) {
           pause();
       },
       testing::ExitedWithCode(1), "^ordalune: could not start: no window after 1 seconds\n$");
+}
+
+// What the libraries write to standard error themselves during a start that fails gives way
+// to the one line; a library that ends the start with exit() has its last message made the
+// line.
+TEST_F(StartupGuard, ALibrarysOwnWordsGiveWayToTheLine) {
+  EXPECT_EXIT(
+      {
+        ArmStartupGuard(60);
+        std::fputs("libpng error: IDAT: insufficient memory\n", stderr);
+        ThrowUncaught(std::bad_alloc());
+      },
+      testing::ExitedWithCode(1), "^ordalune: could not start: not enough memory\n$");
+  EXPECT_EXIT(
+      {
+        ArmStartupGuard(60);
+        std::fputs("libpng error: IDAT: insufficient memory\n"
+                   "XIO:  fatal IO error 12 (Cannot allocate memory) on X server \":1\"\n"
+                   "      after 326 requests (6 known processed) with 0 events remaining.\n",
+                   stderr);
+        std::exit(1);
+      },
+      testing::ExitedWithCode(1),
+      "^ordalune: could not start: the toolkit ended the start: XIO: fatal IO error 12 "
+      "\\(Cannot allocate memory\\) on X server \":1\" after 326 requests \\(6 known "
+      "processed\\) with 0 events remaining\\.\n$");
+  EXPECT_EXIT(
+      {
+        ArmStartupGuard(60);
+        std::exit(1);
+      },
+      testing::ExitedWithCode(1), "^ordalune: could not start: the toolkit ended the start\n$");
+}
+
+TEST_F(StartupGuard, DisarmedTheLibrariesWordsGoOut) {
+  EXPECT_EXIT(
+      {
+        ArmStartupGuard(60);
+        std::fputs("a warning during the start\n", stderr);
+        DisarmStartupGuard();
+        std::fputs("and one after it\n", stderr);
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "^a warning during the start\nand one after it\n$");
 }
 
 TEST_F(StartupGuard, DisarmedItLeavesEveryEndAsItWas) {
