@@ -61,7 +61,7 @@ std::u16string_view Utf16(const QString& text) {
   EndStart(line);
 }
 
-// Until the window is shown, holds the toolkit's messages back: if the start fails, its
+// Until the window's first paint, holds the toolkit's messages back: if the start fails, its
 // warnings and its fatal message give way to one line of ours. A thread the toolkit cannot
 // start ends the start the same way: its event reader or its bus connection would wait
 // for that thread for ever.
