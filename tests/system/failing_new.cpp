@@ -28,22 +28,23 @@ constexpr const char* MainWindowCtor = "_ZN11QMainWindowC2EP7QWidget6QFlagsIN2Qt
 
 } // namespace
 
-void* operator new(std::size_t size) {
+// None inlined: GCC would take the free() of what malloc() gave new for a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
   return Allocate(size);
 }
-void* operator new[](std::size_t size) {
+[[gnu::noinline]] void* operator new[](std::size_t size) {
   return Allocate(size);
 }
-void operator delete(void* p) noexcept {
+[[gnu::noinline]] void operator delete(void* p) noexcept {
   std::free(p);
 }
-void operator delete[](void* p) noexcept {
+[[gnu::noinline]] void operator delete[](void* p) noexcept {
   std::free(p);
 }
-void operator delete(void* p, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
   std::free(p);
 }
-void operator delete[](void* p, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
   std::free(p);
 }
 

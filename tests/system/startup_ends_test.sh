@@ -29,7 +29,24 @@ failures=0
 check() {
   local name=$1 want_status=$2 want=$3 status lines
   shift 3
-  env "$@" QT_QPA_PLATFORM=xcb timeout 40 "$game" >"$work/out" 2>"$work/err"
+  env "$@" QT_QPA_PLATFORM=xcb "$game" >"$work/out" 2>"$work/err" &
+  local pid=$! tick
+  # Twice the watchdog's time for an end.
+  for ((tick = 0; tick < 400; ++tick)); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    # What it waits for, before it goes.
+    echo "info: $name: still running after 40 s:" $(grep -E '^(State|Sig)' "/proc/$pid/status")
+    local task
+    for task in /proc/"$pid"/task/*; do
+      echo "info:   thread $(cat "$task/comm"): $(cat "$task/wchan");" \
+        "$(head -c 600 "$task/stack" 2>/dev/null | tr '\n' ' ')"
+    done
+    kill -KILL "$pid"
+  fi
+  wait "$pid"
   status=$?
   lines=$(wc -l <"$work/err")
   if [[ $status -eq $want_status && $lines -eq 1 && ! -s "$work/out" ]] && grep -q "$want" "$work/err"; then

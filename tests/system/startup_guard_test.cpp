@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <gtest/gtest.h>
 #include <new>
 #include <stdexcept>
@@ -21,17 +22,18 @@ std::atomic<bool> MemoryGone{false};
 
 } // namespace
 
-void* operator new(std::size_t size) {
+// None inlined: GCC would take the free() of what malloc() gave new for a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
   if (MemoryGone)
     throw std::bad_alloc();
   if (void* p = std::malloc(size != 0 ? size : 1))
     return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept {
+[[gnu::noinline]] void operator delete(void* p) noexcept {
   std::free(p);
 }
-void operator delete(void* p, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
   std::free(p);
 }
 
@@ -262,16 +264,23 @@ TEST_F(StartupGuard, DisarmedTheLibrariesWordsGoOut) {
 }
 
 TEST_F(StartupGuard, DisarmedItLeavesEveryEndAsItWas) {
-  EXPECT_EXIT(
-      {
-        ArmStartupGuard(60);
-        DisarmStartupGuard();
-        // No alarm is left running, and a crash is the system's own.
-        if (alarm(0) != 0)
-          std::_Exit(3);
-        raise(SIGSEGV);
-      },
-      testing::KilledBySignal(SIGSEGV), "^$");
+  const int signals[] = {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL, SIGALRM};
+  struct sigaction before[std::size(signals)];
+  for (size_t i = 0; i < std::size(signals); ++i)
+    sigaction(signals[i], nullptr, &before[i]);
+  const std::terminate_handler terminateBefore = std::get_terminate();
+
+  ArmStartupGuard(60);
+  EXPECT_NE(std::get_terminate(), terminateBefore);
+  DisarmStartupGuard();
+
+  EXPECT_EQ(alarm(0), 0u); // no alarm left running
+  EXPECT_EQ(std::get_terminate(), terminateBefore);
+  for (size_t i = 0; i < std::size(signals); ++i) {
+    struct sigaction after {};
+    sigaction(signals[i], nullptr, &after);
+    EXPECT_EQ(after.sa_handler, before[i].sa_handler) << "signal " << signals[i];
+  }
 }
 
 } // namespace
