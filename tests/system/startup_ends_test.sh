@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Ends of a start before its window, made to happen in an X server of the test's own: memory
+# Ends of a start before its window, made to happen: in an X server of the test's own, memory
 # that runs out at points of the window's making (a preloaded operator new that fails from
-# there on), a crash in a library (a preloaded constructor that raises the signal), and a
-# display server that never answers (stopped). Each gives exactly one line on stderr; memory
-# and the silent server end with status 1, a crash by its signal. Usage:
-# startup_ends_test.sh GAME FAILING_NEW_LIBRARY
+# there on) and a crash in a library (a preloaded constructor that raises the signal); and a
+# display that takes the connection and never answers. Each gives exactly one line on
+# stderr; memory and the silent display end with status 1, a crash by its signal. Usage:
+# startup_ends_test.sh GAME FAILING_NEW_LIBRARY SILENT_DISPLAY
 set -uo pipefail
-game=$1 shim=$2
+game=$1 shim=$2 silent=$3
 ulimit -c 0 # the crashes leave no core file behind
 
 skip() {
@@ -20,7 +20,7 @@ done
 source "$(dirname "$0")/../support/xvfb-run-lib.sh"
 xvfb_start 1600x1000x24 || skip "no X server could be started"
 work=$(mktemp -d)
-trap 'status=$?; [[ -n "$xvfb_pid" ]] && kill -CONT "$xvfb_pid" 2>/dev/null; rm -rf "$work"; xvfb_finish $status' EXIT
+trap 'status=$?; rm -rf "$work"; xvfb_finish $status' EXIT
 export XDG_RUNTIME_DIR=$work
 chmod 700 "$work"
 
@@ -76,8 +76,20 @@ else
   done
 fi
 
-# The server takes the connection but never answers: the toolkit would wait for ever.
-kill -STOP "$xvfb_pid"
-check "a display server that never answers" 1 '^ordalune: could not start: no window after 20 seconds$'
-kill -CONT "$xvfb_pid"
+# A display that takes the connection and never answers: the toolkit would wait for ever.
+"$silent" >"$work/silent" &
+silent_pid=$!
+for ((tick = 0; tick < 100; ++tick)); do
+  [[ -s "$work/silent" ]] && break
+  sleep 0.1
+done
+if [[ -s "$work/silent" ]]; then
+  check "a display that never answers" 1 '^ordalune: could not start: no window after 20 seconds$' \
+    DISPLAY=":$(cat "$work/silent")"
+else
+  echo "FAILED: the silent display did not start"
+  failures=$((failures + 1))
+fi
+kill "$silent_pid"
+wait "$silent_pid"
 exit $((failures > 0))
