@@ -13,6 +13,46 @@ bool IsSpace(char32_t c) {
          c == 0x3000;
 }
 
+// One character of a text, as UTF-8.
+struct TCharacter {
+  char Bytes[4] = {};
+  size_t Length = 0;
+  bool Space = false;
+};
+
+// The character of UTF-16 text at text[at], at moved past it.
+TCharacter NextOf(std::u16string_view text, size_t& at) {
+  char32_t c = text[at++];
+  if (c >= 0xD800 && c <= 0xDBFF && at < text.size() && text[at] >= 0xDC00 && text[at] <= 0xDFFF) {
+    c = 0x10000 + ((c - 0xD800) << 10) + (text[at++] - 0xDC00);
+  } else if (c >= 0xD800 && c <= 0xDFFF) {
+    c = 0xFFFD; // half a pair
+  }
+  TCharacter character;
+  character.Space = IsSpace(c);
+  character.Length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+  static constexpr unsigned char Lead[] = {0, 0, 0xC0, 0xE0, 0xF0};
+  character.Bytes[0] = static_cast<char>(
+      character.Length == 1 ? c : Lead[character.Length] | (c >> (6 * (character.Length - 1))));
+  for (size_t k = 1; k < character.Length; ++k)
+    character.Bytes[k] = static_cast<char>(0x80 | ((c >> (6 * (character.Length - 1 - k))) & 0x3F));
+  return character;
+}
+
+// The character of UTF-8 text at text[at], its bytes as they stand; only ASCII white space
+// is taken for a space (a byte of "à" is no space).
+TCharacter NextOf(std::string_view text, size_t& at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  TCharacter character;
+  character.Space = (lead >= 0x09 && lead <= 0x0D) || lead == ' ';
+  const size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  do
+    character.Bytes[character.Length++] = text[at++];
+  while (character.Length < length && at < text.size() &&
+         (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
+  return character;
+}
+
 } // namespace
 
 void TStartupLine::Put(char c) {
@@ -28,18 +68,11 @@ TStartupLine& TStartupLine::Append(std::string_view text) {
   return *this;
 }
 
-TStartupLine& TStartupLine::AppendOneLine(std::u16string_view text) {
+template <class TText> TStartupLine& TStartupLine::AppendWords(TText text) {
   bool space = false, any = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char32_t c = text[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-      ++i;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = 0xFFFD; // half a pair
-    }
-    if (IsSpace(c)) {
+  for (size_t at = 0; at < text.size();) {
+    const TCharacter c = NextOf(text, at);
+    if (c.Space) {
       space = any;
       continue;
     }
@@ -47,43 +80,21 @@ TStartupLine& TStartupLine::AppendOneLine(std::u16string_view text) {
       Put(' ');
     space = false;
     any = true;
-    // Whole characters only: one cut at the end of the room leaves no half of one.
-    const size_t length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
-    if (Size + length > Room) {
+    // Whole characters only: a cut at the end of the room leaves no half of one.
+    if (Size + c.Length > Room)
       Cut = true;
-      break;
-    }
-    if (length == 1) {
-      Put(static_cast<char>(c));
-    } else {
-      static constexpr unsigned char Lead[] = {0, 0, 0xC0, 0xE0, 0xF0};
-      Put(static_cast<char>(Lead[length] | (c >> (6 * (length - 1)))));
-      for (size_t k = length - 1; k-- > 0;)
-        Put(static_cast<char>(0x80 | ((c >> (6 * k)) & 0x3F)));
-    }
+    for (size_t k = 0; k < c.Length; ++k)
+      Put(c.Bytes[k]);
   }
   return *this;
 }
 
+TStartupLine& TStartupLine::AppendOneLine(std::u16string_view text) {
+  return AppendWords(text);
+}
+
 TStartupLine& TStartupLine::AppendOneLine(std::string_view text) {
-  bool space = false, any = false;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte >= 0x09 && byte <= 0x0D) || byte == ' ') {
-      space = any;
-      continue;
-    }
-    if (space)
-      Put(' ');
-    space = false;
-    any = true;
-    // A character's first byte is kept only when all of it has room.
-    const size_t length = byte < 0xC0 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
-    if (Size + length > Room)
-      Cut = true;
-    Put(c);
-  }
-  return *this;
+  return AppendWords(text);
 }
 
 TStartupLine& TStartupLine::AppendNumber(unsigned long number) {

@@ -25,6 +25,8 @@ public:
 
 private:
   void Put(char c);
+  // Runs of white space made one space, none at the ends.
+  template <class TText> TStartupLine& AppendWords(TText text);
 
   char Buffer[Room] = {};
   size_t Size = 0;
