@@ -38,7 +38,7 @@ check() {
   done
   if kill -0 "$pid" 2>/dev/null; then
     # What it waits for, before it goes.
-    echo "info: $name: still running after 40 s:" $(grep -E '^(State|Sig)' "/proc/$pid/status")
+    echo "info: $name: still running after 40 s: $(grep -E '^(State|Sig)' "/proc/$pid/status" | tr '\n' ' ')"
     local task
     for task in /proc/"$pid"/task/*; do
       echo "info:   thread $(cat "$task/comm"): $(cat "$task/wchan");" \
