@@ -4,6 +4,8 @@
 #include "ordalune_config.h"
 #include "ordalune_u1.h"
 #include "playerlanguage.h"
+#include "startupend.h"
+#include "startupguard.h"
 #include "ticks.h"
 #include "workerplacement.h"
 
@@ -18,6 +20,10 @@
 
 namespace {
 
+// How long a start may go without a sign of life before it ends in a line: many times what
+// a start takes on a busy machine.
+constexpr unsigned StartupSeconds = 20;
+
 // Every size of the program's icon that the resources hold.
 std::vector<QImage> DecodeIcons() {
   std::vector<QImage> images;
@@ -29,6 +35,9 @@ std::vector<QImage> DecodeIcons() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+  // From here until the window's first paint, a start that cannot end in the window ends in
+  // one line: a toolkit that waits for ever (a display that never answers) too.
+  ArmStartupGuard(StartupSeconds);
   // The menu bar stays in the window: the desktop's menu service is looked up over the
   // session bus, a wait that can hang the start when the bus or a thread cannot be had.
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
@@ -61,6 +70,6 @@ int main(int argc, char* argv[]) {
   static_cast<void>(fOrdalune.winId()); // makes the native window
   QApplication::setWindowIcon(icon);
   fOrdalune.show();
-  EndStartup();
+  const TStartupEnd end(&fOrdalune, StartupSeconds);
   return QApplication::exec();
 }

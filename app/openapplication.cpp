@@ -3,12 +3,13 @@
 // for no session bus that is not there.
 #include "openapplication.h"
 
-#include <cstdio>
+#include "startupguard.h"
+
 #include <cstdlib>
-#include <exception>
 #include <mutex>
 #include <new>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -28,75 +29,60 @@ std::vector<THeldMessage> Held;
 QtMessageHandler Previous = nullptr;
 bool BusAddressSet = false;
 
-// The toolkit's text on one line, its runs of white space made single spaces.
-std::string OneLine(const QString& text) {
-  return text.simplified().toStdString();
+std::u16string_view Utf16(const QString& text) {
+  return {reinterpret_cast<const char16_t*>(text.constData()), static_cast<size_t>(text.size())};
 }
 
 // Why the toolkit gave up: what its platform layer said before the fatal message (which
-// plugin was missing or failed), then the fatal message itself with its list of plugins.
-// A display that could not be opened is named as such.
-void ReportFatal(const QString& fatal) {
-  std::string causes;
+// plugin was missing or failed) and any error it reported on the way (a display server that
+// could not be reached), then the fatal message itself with its list of plugins. A display
+// that could not be opened is named as such. Made without allocating: memory may be out.
+[[noreturn]] void ReportFatal(const QString& fatal) {
+  TStartupLine line;
   bool noDisplay = false;
-  for (const THeldMessage& m : Held) {
-    if (m.Category.rfind("qt.qpa", 0) != 0)
-      continue;
-    noDisplay = noDisplay || m.Text.startsWith(QLatin1String("could not connect to display"));
-    causes += OneLine(m.Text) + "; ";
-  }
+  for (const THeldMessage& m : Held)
+    noDisplay = noDisplay || (m.Category.rfind("qt.qpa", 0) == 0 &&
+                              m.Text.startsWith(QLatin1String("could not connect to display")));
   if (noDisplay) {
     const char* display = std::getenv("DISPLAY");
+    line.Append("ordalune: no display could be opened (DISPLAY");
     if (display != nullptr && *display != '\0')
-      std::fprintf(stderr, "ordalune: no display could be opened (DISPLAY=%s)\n", display);
+      line.Append("=").Append(display).Append(")");
     else
-      std::fprintf(stderr, "ordalune: no display could be opened (DISPLAY is not set)\n");
-  } else {
-    std::fprintf(stderr, "ordalune: could not start: %s%s\n", causes.c_str(),
-                 OneLine(fatal).c_str());
+      line.Append(" is not set)");
+    EndStart(line);
   }
+  line.Append("ordalune: could not start: ");
+  for (const THeldMessage& m : Held) {
+    if (m.Category.rfind("qt.qpa", 0) == 0 || m.Type == QtCriticalMsg)
+      line.AppendOneLine(Utf16(m.Text)).Append("; ");
+  }
+  line.AppendOneLine(Utf16(fatal));
+  EndStart(line);
 }
 
-// Until the window is shown, holds the toolkit's messages back: if the start fails, its
+// Until the window's first paint, holds the toolkit's messages back: if the start fails, its
 // warnings and its fatal message give way to one line of ours. A thread the toolkit cannot
 // start ends the start the same way: its event reader or its bus connection would wait
 // for that thread for ever.
 void StartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   const auto text_of = [](const char* s) { return std::string(s != nullptr ? s : ""); };
   const std::lock_guard lock(HeldLock);
-  if (type == QtFatalMsg) {
+  if (type == QtFatalMsg)
     ReportFatal(text);
-    // Half made, the toolkit's objects must not be destroyed by exit handlers.
-    std::_Exit(1);
-  }
   if (text.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
-    std::fprintf(stderr, "ordalune: could not start: the toolkit could not start a thread: %s\n",
-                 OneLine(text).c_str());
-    std::_Exit(1);
+    TStartupLine line;
+    line.Append("ordalune: could not start: the toolkit could not start a thread: ")
+        .AppendOneLine(Utf16(text));
+    EndStart(line);
   }
-  Held.push_back({type, text_of(context.file), text_of(context.function), text_of(context.category),
-                  context.line, text});
-}
-
-// An exception that nobody catches during the start (memory that cannot be had, in the
-// toolkit or in the game) ends it with one line naming it and status 1, not an abort.
-[[noreturn]] void ReportUncaught() {
-  std::string what = "an unknown exception";
   try {
-    if (const std::exception_ptr e = std::current_exception())
-      std::rethrow_exception(e);
+    Held.push_back({type, text_of(context.file), text_of(context.function),
+                    text_of(context.category), context.line, text});
   } catch (const std::bad_alloc&) {
-    what = "not enough memory";
-  } catch (const std::exception& e) {
-    what = e.what();
-  } catch (...) {
+    // A message lost is better than a start ended by its keeping.
   }
-  std::fprintf(stderr, "ordalune: could not start: %s\n", what.c_str());
-  std::_Exit(1);
 }
-
-// From before main, so that the first puzzle's start is watched too.
-const std::terminate_handler PreviousTerminate = std::set_terminate(ReportUncaught);
 
 // A session bus is known when its address is set or the D-Bus library's own place for it,
 // $XDG_RUNTIME_DIR/bus, is a socket of this user.
@@ -137,7 +123,6 @@ void EndStartup() {
   }
   Held.clear();
   qInstallMessageHandler(Previous);
-  std::set_terminate(PreviousTerminate);
   // The programs the game starts (the browser) get the environment the game was given.
   if (BusAddressSet)
     unsetenv("DBUS_SESSION_BUS_ADDRESS");

@@ -14,6 +14,7 @@ packages=(
   # lupdate and lrelease, CMake's LinguistTools package for them, the toolkit's own
   # translations (its box buttons), and gettext for the desktop entry's and metainfo's
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n gettext
+  qt6-wayland # the no-display test's Wayland start with no compositor
   libgtest-dev libbenchmark-dev libtsan2
   clang-format
   # openbox: a second window manager for the real-window tests, with thinner frames than

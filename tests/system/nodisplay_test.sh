@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts the game where no display can be opened, or with a platform plugin that is not
-# there: one line on stderr naming the cause, status 1, no abort. Usage: nodisplay_test.sh GAME
+# Starts the game where no display can be opened, with a platform plugin that is not there,
+# or with Wayland and no compositor: one line on stderr naming the cause, status 1, no abort. Usage: nodisplay_test.sh GAME
 set -uo pipefail
 game=$1
 ulimit -c 0 # a failing run leaves no core file behind
@@ -37,4 +37,10 @@ check "DISPLAY=:$free with no server" "$none" DISPLAY=":$free" QT_QPA_PLATFORM=x
 plugin='^ordalune: could not start: Could not find the Qt platform plugin "bogus".*Available platform plugins are: .*xcb'
 check "a platform plugin that is not there" "$plugin" DISPLAY=":$free" QT_QPA_PLATFORM=bogus
 check "a platform plugin that is not there, no DISPLAY" "$plugin" -u DISPLAY QT_QPA_PLATFORM=bogus
+# Wayland asked for and no compositor: the toolkit's own cause stays in the line.
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+check "Wayland with no compositor" '^ordalune: could not start: Failed to create wl_display' \
+  -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=wayland
+rm -rf "$runtime"
 exit $((failures > 0))

@@ -1,19 +1,32 @@
 #!/usr/bin/env bash
-# Starts the game as an unprivileged user with room for only 2, 3 or 4 threads
-# (ulimit -u), twenty times each, in an X server of its own: every start shows its window
-# or ends with one line on stderr and status 1; none hangs or dies by a signal, none
-# writes into HOME. Usage: unprivileged_start_test.sh GAME
+# Starts the game as an unprivileged user, twenty times at each limit, in an X server of
+# its own: with room for only 2, 3 or 4 threads (ulimit -u; "threads"), or with an address
+# space of 60, 70 or 80 % of the game's own peak, measured here in a start without a limit
+# (ulimit -v; "memory"). Every start shows its window or ends with one line on stderr that
+# names a cause of the toolkit's or the system's (no thread, no memory, no display, no
+# window in time), with status 1; under a memory limit a crash in a library may end it by
+# its signal after its line. None hangs past the game's watchdog, none ends without a line,
+# none writes into HOME. Usage: unprivileged_start_test.sh GAME threads|memory
 set -uo pipefail
-game=$1
+game=$1 kind=$2
 starts=${UNPRIVILEGED_STARTS:-20}
-lanes=4    # starts at once, each lane as a user of its own: the limit counts per user
-patience=60 # seconds for a window or an exit; a start that has neither hangs
+percents=${UNPRIVILEGED_PERCENTS:-60 70 80} # of the peak, for the memory limits
+lanes=4     # starts at once, each lane as a user of its own: the thread limit counts per user
+watchdog=20 # seconds the game gives its start before it ends it with a line
+patience=$((watchdog + 10)) # a start with neither a window nor an exit by then hangs
 
 skip() {
   echo "SKIPPED: $*"
   exit 77
 }
+[[ $kind == threads || $kind == memory ]] || {
+  echo "usage: $0 GAME threads|memory" >&2
+  exit 2
+}
 [[ $(id -u) -eq 0 ]] || skip "privileges cannot be dropped: the test must run as root"
+# A sanitizer's runtime maps terabytes of shadow memory that no address-space limit allows.
+[[ $kind == memory ]] && ldd "$game" | grep -qE 'lib(a|t|ub)san' &&
+  skip "$game is built with a sanitizer, whose shadow memory leaves no room to limit"
 for tool in Xvfb xdotool setpriv; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
@@ -41,7 +54,31 @@ work=$(mktemp -d)
 chmod 755 "$work"
 trap 'status=$?; rm -rf "$work"; xvfb_finish $status' EXIT
 
-# One start: LIMIT UID NAME [ENVIRONMENT...]; prints one result line, "ok: ..." or "FAILED: ...".
+# The causes a start may end with: the toolkit's and the system's, never the game's own
+# errors (such as a broken future).
+causes=(
+  '^ordalune: no display could be opened \(DISPLAY'
+  '^ordalune: could not start: not enough memory$'
+  '^ordalune: could not start: the toolkit could not start a thread: '
+  '^ordalune: could not start: Resource temporarily unavailable$'
+  "^ordalune: could not start: no window after $watchdog seconds\$"
+  '^ordalune: could not start: .*Could not (find|load) the Qt platform plugin '
+  '^ordalune: could not start: the toolkit ended the start' # Xlib's exit, its connection lost
+)
+crashed='^ordalune: the start-up crashed: signal SIG(SEGV|BUS|ABRT|FPE|ILL) '
+
+# True when the file holds one line that names one of the causes.
+names_a_cause() {
+  local cause
+  for cause in "${causes[@]}"; do
+    grep -qE "$cause" "$1" && return 0
+  done
+  return 1
+}
+
+# One start: LIMIT UID NAME [ENVIRONMENT...], where LIMIT is ulimit's option and value
+# ("-u 2"); prints one result line, "ok: ..." or "FAILED: ...". With PEAK=file set, the
+# game's peak address space is written there once its window is shown.
 start() {
   local limit=$1 uid=$2 name=$3
   shift 3
@@ -56,7 +93,8 @@ start() {
     # No session bus to be found, so a lookup of one would launch it; the game must not.
     (
       ulimit -c 0
-      ulimit -u "$limit"
+      # shellcheck disable=SC2086 # the option and its value
+      ulimit $limit
       exec setpriv --reuid="$uid" --regid="$uid" --clear-groups env -u DBUS_SESSION_BUS_ADDRESS \
         HOME="$dir/home" XDG_RUNTIME_DIR="$dir/run" QT_QPA_PLATFORM=xcb "$@" "$game"
     ) >"$dir/out" 2>"$dir/err" &
@@ -70,6 +108,7 @@ start() {
       fi
       if [[ -n "$(xdotool search --all --onlyvisible --pid "$pid" --name '^Ordalune$' 2>/dev/null)" ]]; then
         shown=1
+        [[ -n "${PEAK:-}" ]] && sed -n 's/^VmPeak:[[:space:]]*\([0-9]*\) kB$/\1/p' "/proc/$pid/status" >"$PEAK"
         kill "$pid"
         wait "$pid"
         break
@@ -90,24 +129,52 @@ start() {
     what="FAILED: $name: wrote into HOME: $(cd "$dir/home" && find . | tr '\n' ' ')"
   elif [[ -n "$shown" ]]; then
     what="ok: $name: window shown"
-  elif [[ $status -eq 1 && $lines -eq 1 && ! -s "$dir/out" ]] && grep -q '^ordalune: ' "$dir/err"; then
+  elif [[ $status -eq 1 && $lines -eq 1 && ! -s "$dir/out" ]] && names_a_cause "$dir/err"; then
     what="ok: $name: $(cat "$dir/err")"
+  elif [[ $kind == memory && $status -gt 128 && $lines -eq 1 && ! -s "$dir/out" ]] &&
+    grep -qE "$crashed" "$dir/err"; then
+    what="ok: $name: by signal $((status - 128)): $(cat "$dir/err")"
+  elif [[ $status -eq 1 && $lines -eq 1 ]]; then
+    what="FAILED: $name: a cause that is not the toolkit's or the system's: $(cat "$dir/err")"
   else
     what="FAILED: $name: exit status $status (1 wanted), $lines lines on stderr (1 wanted): $(head -c 2000 "$dir/err" | tr '\n' '|')"
   fi
   echo "$what"
 }
 
+# The limits: ulimit's option and value, and a name for the starts under it.
+limits=()
+if [[ $kind == threads ]]; then
+  limits=("-u 2:u2" "-u 3:u3" "-u 4:u4")
+else
+  # The median of three starts: one that made a second malloc arena peaks 60 MB higher.
+  peaks=()
+  for try in 1 2 3; do
+    PEAK=$work/peak-kib start "-v unlimited" "${users[0]}" "peak$try" >"$work/peak-result"
+    peaks+=("$(cat "$work/peak-kib" 2>/dev/null)")
+    [[ -n "${peaks[-1]}" ]] || {
+      echo "FAILED: no peak measured: $(cat "$work/peak-result")"
+      exit 1
+    }
+    rm -f "$work/peak-kib"
+  done
+  peak=$(printf '%s\n' "${peaks[@]}" | sort -n | sed -n 2p)
+  echo "info: starts without a limit peak at ${peaks[*]} KiB of address space; the median is $peak"
+  for percent in $percents; do
+    limits+=("-v $((peak * percent / 100)):v$percent")
+  done
+fi
+
 # A lane: the starts of every limit whose number falls to it.
 lane() {
-  local index=$1 n=0
-  for limit in 2 3 4; do
+  local index=$1 n=0 limit
+  for limit in "${limits[@]}"; do
     for ((i = 1; i <= starts; ++i, ++n)); do
-      ((n % lanes == index)) && start "$limit" "${users[$index]}" "u$limit-$i"
+      ((n % lanes == index)) && start "${limit%%:*}" "${users[$index]}" "${limit##*:}-$i"
     done
   done
   # The toolkit's own reason when its platform plugin is missing, with threads short too.
-  ((index == 0)) && start 2 "${users[0]}" bogus QT_QPA_PLATFORM=bogus
+  [[ $kind == threads ]] && ((index == 0)) && start "-u 2" "${users[0]}" bogus QT_QPA_PLATFORM=bogus
   return 0
 }
 
@@ -121,7 +188,12 @@ sort -t: -k2 -V "$work"/lane*
 results=$(grep -hE '^(ok|FAILED):' "$work"/lane*)
 shown=$(grep -c ': window shown$' <<<"$results")
 echo "$(grep -c '^ok:' <<<"$results") of $(wc -l <<<"$results") starts as wanted, $shown of them with a window"
-grep -q 'bogus: ordalune: could not start: Could not find the Qt platform plugin "bogus"' <<<"$results" ||
-  echo "FAILED: the missing plugin is not named"
-! grep -q FAILED <<<"$results" &&
-  grep -q 'bogus: ordalune: could not start: Could not find the Qt platform plugin "bogus"' <<<"$results"
+for limit in "${limits[@]}"; do
+  at=$(grep -E "^[a-zA-Z]+: ${limit##*:}-" <<<"$results")
+  echo "${limit##*:} (ulimit ${limit%%:*}): $(grep -c ': window shown$' <<<"$at") windows," \
+    "$(grep -c '^ok: [^:]*: ordalune' <<<"$at") lines and status 1," \
+    "$(grep -c '^ok: [^:]*: by signal' <<<"$at") lines and a signal, $(grep -c '^FAILED' <<<"$at") failed"
+done
+plugin='bogus: ordalune: could not start: Could not find the Qt platform plugin "bogus"'
+[[ $kind == threads ]] && ! grep -q "$plugin" <<<"$results" && echo "FAILED: the missing plugin is not named"
+! grep -q FAILED <<<"$results" && { [[ $kind == memory ]] || grep -q "$plugin" <<<"$results"; }

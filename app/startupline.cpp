@@ -1,0 +1,126 @@
+// One line of text made and written without allocating, for the start-up's last word.
+#include "startupline.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+// The characters the toolkit takes for white space when it simplifies a text.
+bool IsSpace(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
+}
+
+// One character of a text, as UTF-8.
+struct TCharacter {
+  char Bytes[4] = {};
+  size_t Length = 0;
+  bool Space = false;
+};
+
+// The character of UTF-16 text at text[at], at moved past it.
+TCharacter NextOf(std::u16string_view text, size_t& at) {
+  char32_t c = text[at++];
+  if (c >= 0xD800 && c <= 0xDBFF && at < text.size() && text[at] >= 0xDC00 && text[at] <= 0xDFFF) {
+    c = 0x10000 + ((c - 0xD800) << 10) + (text[at++] - 0xDC00);
+  } else if (c >= 0xD800 && c <= 0xDFFF) {
+    c = 0xFFFD; // half a pair
+  }
+  TCharacter character;
+  character.Space = IsSpace(c);
+  character.Length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+  static constexpr unsigned char Lead[] = {0, 0, 0xC0, 0xE0, 0xF0};
+  character.Bytes[0] = static_cast<char>(
+      character.Length == 1 ? c : Lead[character.Length] | (c >> (6 * (character.Length - 1))));
+  for (size_t k = 1; k < character.Length; ++k)
+    character.Bytes[k] = static_cast<char>(0x80 | ((c >> (6 * (character.Length - 1 - k))) & 0x3F));
+  return character;
+}
+
+// The character of UTF-8 text at text[at], its bytes as they stand; only ASCII white space
+// is taken for a space (a byte of "à" is no space).
+TCharacter NextOf(std::string_view text, size_t& at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  TCharacter character;
+  character.Space = (lead >= 0x09 && lead <= 0x0D) || lead == ' ';
+  const size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  do
+    character.Bytes[character.Length++] = text[at++];
+  while (character.Length < length && at < text.size() &&
+         (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
+  return character;
+}
+
+} // namespace
+
+void TStartupLine::Put(char c) {
+  if (Size < Room && !Cut)
+    Buffer[Size++] = c;
+  else
+    Cut = true;
+}
+
+TStartupLine& TStartupLine::Append(std::string_view text) {
+  for (const char c : text)
+    Put(c == '\n' || c == '\r' ? ' ' : c); // one line, whatever the text
+  return *this;
+}
+
+template <class TText> TStartupLine& TStartupLine::AppendWords(TText text) {
+  bool space = false, any = false;
+  for (size_t at = 0; at < text.size();) {
+    const TCharacter c = NextOf(text, at);
+    if (c.Space) {
+      space = any;
+      continue;
+    }
+    if (space)
+      Put(' ');
+    space = false;
+    any = true;
+    // Whole characters only: a cut at the end of the room leaves no half of one.
+    if (Size + c.Length > Room)
+      Cut = true;
+    for (size_t k = 0; k < c.Length; ++k)
+      Put(c.Bytes[k]);
+  }
+  return *this;
+}
+
+TStartupLine& TStartupLine::AppendOneLine(std::u16string_view text) {
+  return AppendWords(text);
+}
+
+TStartupLine& TStartupLine::AppendOneLine(std::string_view text) {
+  return AppendWords(text);
+}
+
+TStartupLine& TStartupLine::AppendNumber(unsigned long number) {
+  char digits[24];
+  size_t n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + number % 10);
+    number /= 10;
+  } while (number != 0);
+  while (n > 0)
+    Put(digits[--n]);
+  return *this;
+}
+
+void TStartupLine::Write(int fd) const {
+  char line[Room + 1];
+  size_t size = 0;
+  for (; size < Size; ++size)
+    line[size] = Buffer[size];
+  line[size++] = '\n';
+  for (size_t done = 0; done < size;) {
+    const ssize_t n = write(fd, line + done, size - done);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      return;
+    done += static_cast<size_t>(n);
+  }
+}

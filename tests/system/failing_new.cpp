@@ -1,0 +1,63 @@
+// Preloaded into the real game (LD_PRELOAD): from the moment its window starts to be made,
+// memory runs out. ORDALUNE_FAIL_NEW_AFTER=N: the Nth operator new after the window's
+// constructor began, and every one after it, throws std::bad_alloc; ORDALUNE_CRASH_SIGNAL=S:
+// the window's constructor raises signal S instead, a crash in a library.
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <new>
+
+namespace {
+
+std::atomic<bool> Armed{false};
+std::atomic<long> Left{0};
+
+void* Allocate(std::size_t size) {
+  if (Armed.load(std::memory_order_relaxed) && Left.fetch_sub(1) <= 1)
+    throw std::bad_alloc();
+  if (void* p = std::malloc(size != 0 ? size : 1))
+    return p;
+  throw std::bad_alloc();
+}
+
+// QMainWindow's base-object constructor, as the window's constructor calls it (the
+// toolkit's flags are one int).
+using TMainWindowCtor = void (*)(void* self, void* parent, int flags);
+constexpr const char* MainWindowCtor = "_ZN11QMainWindowC2EP7QWidget6QFlagsIN2Qt10WindowTypeEE";
+
+} // namespace
+
+// None inlined: GCC would take the free() of what malloc() gave new for a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  return Allocate(size);
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) {
+  return Allocate(size);
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+  std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+extern "C" void
+MainWindowStarts(void* self, void* parent,
+                 int flags) __asm__("_ZN11QMainWindowC2EP7QWidget6QFlagsIN2Qt10WindowTypeEE");
+extern "C" void MainWindowStarts(void* self, void* parent, int flags) {
+  static const auto real = reinterpret_cast<TMainWindowCtor>(dlsym(RTLD_NEXT, MainWindowCtor));
+  if (const char* signal = std::getenv("ORDALUNE_CRASH_SIGNAL"))
+    std::raise(std::atoi(signal));
+  if (const char* after = std::getenv("ORDALUNE_FAIL_NEW_AFTER")) {
+    Left = std::atol(after);
+    Armed = true;
+  }
+  real(self, parent, flags);
+}
