@@ -41,9 +41,15 @@ struct sigaction PreviousAlarm;
 // A stack overflow leaves no stack for the handler; this one is the main thread's.
 alignas(16) char CrashStack[64 * 1024];
 
+// The thread that took the line, 0 until its id is noted.
+std::atomic<pid_t> LineTaker{0};
+
 // True for the first of the ends that race; the others wait to be ended with the process.
 bool TakeTheLine() {
-  return !LineTaken.test_and_set();
+  if (LineTaken.test_and_set())
+    return false;
+  LineTaker = gettid();
+  return true;
 }
 
 [[noreturn]] void WaitForTheEnd() {
@@ -56,6 +62,10 @@ void OnCrash(int signal) {
     for (const TCrash& crash : Crashes)
       if (crash.Signal == signal)
         TStartupLine().Append(crash.Line).Write(LineFd);
+  } else if (LineTaker != gettid()) {
+    // Another thread is ending the start with its line (a library that fails on one thread
+    // while the memory's end is told on another): its status is the end's.
+    WaitForTheEnd();
   }
   // SA_RESETHAND put back the default action: the signal, blocked until the handler
   // returns, then ends the process as it would have without us.

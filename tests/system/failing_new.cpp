@@ -1,8 +1,8 @@
 // Preloaded into the real game (LD_PRELOAD): from the moment its window starts to be made,
-// memory runs out. ORDALUNE_FAIL_NEW_AFTER=N: the Nth operator new after the window's
-// constructor began, and every one after it, throws std::bad_alloc; ORDALUNE_CRASH_SIGNAL=S:
+// memory runs out. ORDALUNE_FAIL_NEW_AFTER=N: the Nth operator new of the window's thread
+// after its constructor began, and every one after it, throws std::bad_alloc (the other
+// threads' allocations would make the point a race between them); ORDALUNE_CRASH_SIGNAL=S:
 // the window's constructor raises signal S instead, a crash in a library.
-#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -10,11 +10,11 @@
 
 namespace {
 
-std::atomic<bool> Armed{false};
-std::atomic<long> Left{0};
+thread_local bool Armed = false;
+long Left = 0;
 
 void* Allocate(std::size_t size) {
-  if (Armed.load(std::memory_order_relaxed) && Left.fetch_sub(1) <= 1)
+  if (Armed && Left-- <= 1)
     throw std::bad_alloc();
   if (void* p = std::malloc(size != 0 ? size : 1))
     return p;
