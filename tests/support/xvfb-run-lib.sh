@@ -238,3 +238,30 @@ xvfb_start() {
   done
   return 1
 }
+
+# Runs a command in an X server of the test's own with an accessibility bus on the test's
+# session bus, then ends the bus launcher and the registry it started; exits 77 (skipped)
+# when the tools or the server cannot be had. atspi_run COMMAND [ARGUMENTS...]
+atspi_run() {
+  local tool launcher=/usr/libexec/at-spi-bus-launcher status=0
+  for tool in Xvfb xdotool dbus-daemon; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIPPED: $tool is not installed"
+      exit 77
+    fi
+  done
+  if [[ ! -x "$launcher" ]]; then
+    echo "SKIPPED: no accessibility bus (at-spi2-core) is installed"
+    exit 77
+  fi
+  if ! xvfb_start 1600x1000x24; then
+    echo "SKIPPED: no X server could be started"
+    exit 77
+  fi
+  "$launcher" --launch-immediately &
+  local launcher_pid=$!
+  "$@" || status=$?
+  xvfb_end_helpers # the bus launcher and the registry it started
+  wait "$launcher_pid" 2>/dev/null || true
+  return "$status"
+}

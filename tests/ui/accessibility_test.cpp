@@ -95,7 +95,7 @@ void ReadyOnTheBus(TGameWindow& g, TAtspiListener& bus) {
   QVERIFY(QTest::qWaitForWindowExposed(&g.W()));
   g.W().activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&g.W()));
-  QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+  QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "no accessibility bridge came up", 10000);
   // The bridge passes events on once it has learnt of a listener.
   QTRY_VERIFY_WITH_TIMEOUT(
       [&] {
@@ -481,20 +481,9 @@ void TAccessibilityTest::theBusHearsKeyboardPlay() {
   TAtspiListener bus;
   QVERIFY2(bus.Connected(), "no connection to the accessibility bus");
   TGameWindow g;
-  QVERIFY(QTest::qWaitForWindowExposed(&g.W()));
-  g.W().activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&g.W()));
-  QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "no accessibility bridge came up", 10000);
-  // The bridge passes events on once it has learnt of a listener.
-  QTRY_VERIFY_WITH_TIMEOUT(
-      [&] {
-        bus.Events.clear();
-        g.Button("bt1")->setFocus();
-        g.Button("btDone")->setFocus();
-        QTest::qWait(50);
-        return !bus.Events.empty();
-      }(),
-      10000);
+  ReadyOnTheBus(g, bus);
+  if (QTest::currentTestFailed())
+    return;
 
   const auto focusedOn = [&](TBusObject* where) {
     for (auto e = bus.Events.rbegin(); e != bus.Events.rend(); ++e) {
