@@ -41,12 +41,15 @@ struct TGridWorkers {
   // 2^15 words, about 90 us of work: the chains meet a hundred or so words into a segment,
   // and the work after the grid is found is at most a segment per worker.
   static constexpr uint64_t DefaultSegmentWords = uint64_t{1} << 15;
-  static constexpr xoshiro_jump::TJump DefaultSegmentJump =
-      xoshiro_jump::JumpFor(DefaultSegmentWords);
+  // Worked out once, on first use: at compile time it is past clang's step limit.
+  static const xoshiro_jump::TJump& DefaultSegmentJump() {
+    static const xoshiro_jump::TJump jump = xoshiro_jump::JumpFor(DefaultSegmentWords);
+    return jump;
+  }
 
   int32_t Count = 1; // the calling thread is one of them
   uint64_t SegmentWords = DefaultSegmentWords;
-  xoshiro_jump::TJump SegmentJump = DefaultSegmentJump; // xoshiro_jump::JumpFor(SegmentWords)
+  xoshiro_jump::TJump SegmentJump = DefaultSegmentJump(); // xoshiro_jump::JumpFor(SegmentWords)
   TThreadStarter StartThread = StartStdThread;
   // Threads kept from one search to the next; without one, each search starts its own.
   std::shared_ptr<TWorkerPool> Pool;
