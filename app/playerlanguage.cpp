@@ -29,9 +29,15 @@ QString MessagesLocale() {
 } // namespace
 
 QStringList Available() {
+  // Matched here rather than by a name filter, whose pattern the toolkit compiles at every
+  // start; like the filter, without regard to case.
+  const QString suffix = QStringLiteral(".qm");
   QStringList languages;
-  for (QString file : QDir(Folder).entryList({Prefix + QStringLiteral("*.qm")}, QDir::Files))
-    languages << file.mid(Prefix.size()).chopped(3);
+  for (const QString& file : QDir(Folder).entryList(QDir::Files)) {
+    if (file.size() >= Prefix.size() + suffix.size() &&
+        file.startsWith(Prefix, Qt::CaseInsensitive) && file.endsWith(suffix, Qt::CaseInsensitive))
+      languages << file.mid(Prefix.size()).chopped(suffix.size());
+  }
   return languages;
 }
 
