@@ -23,6 +23,7 @@ inline int Failures = 0;
 
 inline void Expect(bool ok, const QString& what) {
   std::printf("%s: %s\n", ok ? "ok" : "FAILED", qPrintable(what));
+  std::fflush(stdout); // a driver ended by its test's time still shows how far it came
   if (!ok)
     ++Failures;
 }
