@@ -12,9 +12,9 @@
 #include "menustyle.h"
 #include "pushbutton.h"
 #include "shape.h"
+#include "spoken.h"
 #include "statictext.h"
 #include "texts.h"
-#include "words.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -83,7 +83,7 @@ TfOrdalune::TfOrdalune(TDesktopServices services, TPuzzleSupply puzzles, QWidget
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   accessibility::Install();
-  setAccessibleDescription(words::WindowDescription());
+  setAccessibleDescription(spoken::WindowDescription());
   BuildMenu();
   auto* client = new TClientArea(this);
   client->setObjectName(QStringLiteral("ClientArea"));
@@ -193,10 +193,10 @@ void TfOrdalune::BuildBoard(QWidget* client) {
       });
     }
   }
-  Board->setAccessibleName(words::BoardName());
+  Board->setAccessibleName(spoken::BoardName());
   Announcer = new TAnnouncer(client);
   connect(Board, &TBoard::moveRequested, this, &TfOrdalune::MoveInBoard);
-  connect(Board, &TBoard::edgeReached, this, [this] { Announcer->Say(words::EdgeReached()); });
+  connect(Board, &TBoard::edgeReached, this, [this] { Announcer->Say(spoken::EdgeReached()); });
   connect(Board, &TBoard::pressRequested, this, [this](int32_t row, int32_t col) {
     SelectCell(row, col);
     // Selected, the cell is spoken afresh; a deselection has been said already.
@@ -355,15 +355,15 @@ void TfOrdalune::mPuzzleNewClick() {
     // Wider than its box on both sides, so that no glyph is cut at its edges.
     mark->setGeometry(layout::MarkBox(kind, op.Row1, op.Col1, op.Row2, op.Col2)
                           .adjusted(-layout::MarkSlack, 0, layout::MarkSlack, 0));
-    Announcer->SetName(mark, words::MarkName(op, s1, s2));
+    Announcer->SetName(mark, spoken::MarkName(op, s1, s2));
     mark->show();
   }
   for (int32_t r = 0; r < n; ++r)
     for (int32_t c = 0; c < n; ++c)
-      Announcer->SetDescription(CellLabels[r][c], words::CellClues(r, c, Game));
+      Announcer->SetDescription(CellLabels[r][c], spoken::CellClues(r, c, Game));
   for (size_t q = Game.Operators.size(); q < OperatorLabels.size(); ++q)
     Announcer->SetName(OperatorLabels[q], QString()); // no clue of an earlier puzzle is told
-  Announcer->SetDescription(Board, words::BoardDescription(n));
+  Announcer->SetDescription(Board, spoken::BoardDescription(n));
   // The shown marks and the cells in play are a new set of children.
   Announcer->ChildrenChanged(centralWidget());
   Announcer->ChildrenChanged(Board);
@@ -371,7 +371,7 @@ void TfOrdalune::mPuzzleNewClick() {
   btDone->setEnabled(true);
   btClearAll->setEnabled(true);
   btShow->setEnabled(false);
-  Announcer->Say(words::NewPuzzle(n, static_cast<int32_t>(Game.Operators.size())));
+  Announcer->Say(spoken::NewPuzzle(n, static_cast<int32_t>(Game.Operators.size())));
 }
 
 void TfOrdalune::mPuzzleExitClick() {
@@ -382,7 +382,7 @@ void TfOrdalune::ChooseSize(int32_t size) {
   for (int32_t s = 4; s <= 6; ++s)
     mOptionsSizes[static_cast<size_t>(s - 4)]->setChecked(s == size);
   NextPuzzleSize = size;
-  Announcer->Say(words::NextSize(size));
+  Announcer->Say(spoken::NextSize(size));
 }
 
 void TfOrdalune::mHelpCopyrightClick() {
@@ -404,7 +404,7 @@ void TfOrdalune::SelectCell(int32_t row, int32_t col) {
   if (shape->BrushColor() == Red) {
     shape->SetBrushColor(White);
     SetSelection(-1, -1);
-    Announcer->Say(words::Deselected());
+    Announcer->Say(spoken::Deselected());
     return;
   }
   if (SelRow != -1 && SelCol != -1)
@@ -482,13 +482,13 @@ void TfOrdalune::SayLine(bool wholeRow, int32_t row, int32_t col) {
     texts << (wholeRow ? CellLabels[row][i] : CellLabels[i][col])->text();
   const bool selected = SelRow == row && SelCol == col;
   Announcer->Say(
-      words::LineWords(wholeRow, wholeRow ? row : col, texts, wholeRow ? col : row,
-                       selected ? words::TCellMark::Selected : words::TCellMark::Focused));
+      spoken::LineWords(wholeRow, wholeRow ? row : col, texts, wholeRow ? col : row,
+                        selected ? spoken::TCellMark::Selected : spoken::TCellMark::Focused));
 }
 
 void TfOrdalune::btClearAllClick() {
   ClearBoard();
-  Announcer->Say(words::BoardEmpty());
+  Announcer->Say(spoken::BoardEmpty());
 }
 
 void TfOrdalune::ClearBoard() {

@@ -1,8 +1,8 @@
 // The game window as assistive tools see it: the accessible tree from the window down.
 #include "atspi_listener.h"
 #include "board.h"
+#include "spoken.h"
 #include "window_fixture.h"
-#include "words.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -248,7 +248,7 @@ void TAccessibilityTest::markNames() {
   QFETCH(int, s2);
   QFETCH(QString, name);
   const TOperator clue{symbol.toStdString(), cells[0], cells[1], cells[2], cells[3]};
-  QCOMPARE(words::MarkName(clue, s1, s2), name);
+  QCOMPARE(spoken::MarkName(clue, s1, s2), name);
 }
 
 // On real puzzles, each shown mark's name agrees with the glyph or number it shows.
@@ -458,7 +458,7 @@ void TAccessibilityTest::boardIsATableOfTheCellsInPlay() {
         QCOMPARE(cell->tableCellInterface()->rowIndex(), r);
         QCOMPARE(cell->tableCellInterface()->columnIndex(), c);
         QCOMPARE(cell->parent()->object(), board->object());
-        QCOMPARE(cell->text(QAccessible::Description), words::CellClues(r, c, g.Puzzle()));
+        QCOMPARE(cell->text(QAccessible::Description), spoken::CellClues(r, c, g.Puzzle()));
       }
     }
     QVERIFY(!table->cellAt(n, 0) && !table->cellAt(0, n));
@@ -509,7 +509,7 @@ void TAccessibilityTest::theBusHearsKeyboardPlay() {
     QCOMPARE(
         bus.Text(cell, "Name"),
         QStringLiteral("row %1, column %2, empty, selected").arg(step.Row + 1).arg(step.Col + 1));
-    QCOMPARE(bus.Text(cell, "Description"), words::CellClues(step.Row, step.Col, g.Puzzle()));
+    QCOMPARE(bus.Text(cell, "Description"), spoken::CellClues(step.Row, step.Col, g.Puzzle()));
     clued = clued || !bus.Text(cell, "Description").isEmpty();
   }
   QVERIFY2(clued, "the cells visited carry no clue in this puzzle: choose others");
@@ -671,7 +671,7 @@ void TAccessibilityTest::theBusSpeaksEveryActionOnce() {
   // In the board.
   const auto cell = [&](int r, int c, const QString& content, const char* mark) {
     return [&, r, c, content, mark] {
-      const QString clue = words::CellClues(r, c, puzzle);
+      const QString clue = spoken::CellClues(r, c, puzzle);
       return QStringLiteral("row %1, column %2, %3, %4").arg(r + 1).arg(c + 1).arg(content, mark) +
              (clue.isEmpty() ? QString() : " / " + clue);
     };

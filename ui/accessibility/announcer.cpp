@@ -2,8 +2,8 @@
 // from here. It is also the notification that short announcements are spoken by.
 #include "announcer.h"
 
+#include "spoken.h"
 #include "statictext.h"
-#include "words.h"
 
 #include <QAccessible>
 
@@ -53,8 +53,9 @@ void TAnnouncer::CellWritten(TStaticText* cell, const QString& before, const QSt
     return;
   if (before != after && (speak || cell->hasFocus())) {
     // The text is the cell's name, in which the number follows the place.
-    const auto at = static_cast<int>(words::PlaceName(cell->CellRow(), cell->CellCol()).size()) + 2;
-    QAccessibleTextUpdateEvent event(cell, at, words::CellValue(before), words::CellValue(after));
+    const auto at =
+        static_cast<int>(spoken::PlaceName(cell->CellRow(), cell->CellCol()).size()) + 2;
+    QAccessibleTextUpdateEvent event(cell, at, spoken::CellValue(before), spoken::CellValue(after));
     QAccessible::updateAccessibility(&event);
   }
   if (!speak)

@@ -2,8 +2,8 @@
 // table that tells its place, number, selection and clues. Press clicks it.
 #include "cellaccessible.h"
 
+#include "spoken.h"
 #include "statictext.h"
-#include "words.h"
 
 TCellAccessible::TCellAccessible(TStaticText* text) : QAccessibleWidget(text) {}
 
@@ -34,10 +34,10 @@ QString TCellAccessible::text(QAccessible::Text t) const {
       return text->accessibleName();
     if (!text->IsCell())
       return text->text();
-    return words::CellName(text->CellRow(), text->CellCol(), text->text(),
-                           text->IsSelected() ? words::TCellMark::Selected
-                           : text->hasFocus() ? words::TCellMark::Focused
-                                              : words::TCellMark::None);
+    return spoken::CellName(text->CellRow(), text->CellCol(), text->text(),
+                            text->IsSelected() ? spoken::TCellMark::Selected
+                            : text->hasFocus() ? spoken::TCellMark::Focused
+                                               : spoken::TCellMark::None);
   case QAccessible::Value:
     return text->text();
   default:

@@ -1,10 +1,10 @@
 // What the game says to a player who listens: the names of cells and clue marks, the clue
 // words, the announcements and the key help. Plain text from the game's state; no widgets.
-#include "words.h"
+#include "spoken.h"
 
 #include <QCoreApplication>
 
-namespace words {
+namespace spoken {
 
 namespace {
 
@@ -132,4 +132,4 @@ QString WindowDescription() {
                "C the column; Alt+S shows the solution; Ctrl+N starts a new puzzle.");
 }
 
-} // namespace words
+} // namespace spoken

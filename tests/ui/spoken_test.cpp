@@ -1,7 +1,7 @@
 // The words a player who listens hears: clue words against the check, cell names, lines and
 // announcements, from the pure words unit alone.
 #include "check.h"
-#include "words.h"
+#include "spoken.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -60,8 +60,8 @@ void TWordsTest::clueWords() {
   QFETCH(QString, first);
   QFETCH(QString, second);
   const TOperator clue{symbol.toStdString(), cells[0], cells[1], cells[2], cells[3]};
-  QCOMPARE(words::ClueWords(clue, s1, s2, true), first);
-  QCOMPARE(words::ClueWords(clue, s1, s2, false), second);
+  QCOMPARE(spoken::ClueWords(clue, s1, s2, true), first);
+  QCOMPARE(spoken::ClueWords(clue, s1, s2, false), second);
 }
 
 // On every neighbouring pair of a Latin square, each way round: a filling keeps a
@@ -86,7 +86,7 @@ void TWordsTest::differenceWordsAreTheChecks() {
           const TGrid& g = *grid;
           bool wordsHold = true;
           for (const bool fromFirst : {true, false}) {
-            const QString said = words::ClueWords(clue, g[r][c], g[r2][c2], fromFirst);
+            const QString said = spoken::ClueWords(clue, g[r][c], g[r2][c2], fromFirst);
             const QRegularExpressionMatch m = heard.match(said);
             QVERIFY2(m.hasMatch(), qPrintable(said));
             const int mine = fromFirst ? g[r][c] : g[r2][c2];
@@ -110,36 +110,36 @@ void TWordsTest::cellCluesJoinEveryClueOfTheCell() {
   puzzle.PuzzleSize = 4;
   puzzle.Solution = {{{2, 1, 4, 3}, {4, 3, 2, 1}, {1, 2, 3, 4}, {3, 4, 1, 2}}};
   puzzle.Operators = {{">", 1, 1, 1, 2}, {"2", 0, 1, 1, 1}, {"<", 1, 0, 2, 0}};
-  QCOMPARE(words::CellClues(1, 1, puzzle),
+  QCOMPARE(spoken::CellClues(1, 1, puzzle),
            QStringLiteral("greater than row 2, column 3; 2 less than row 1, column 2"));
-  QCOMPARE(words::CellClues(0, 1, puzzle), QStringLiteral("2 more than row 2, column 2"));
-  QCOMPARE(words::CellClues(2, 0, puzzle), QStringLiteral("less than row 2, column 1"));
-  QCOMPARE(words::CellClues(3, 3, puzzle), QString());
+  QCOMPARE(spoken::CellClues(0, 1, puzzle), QStringLiteral("2 more than row 2, column 2"));
+  QCOMPARE(spoken::CellClues(2, 0, puzzle), QStringLiteral("less than row 2, column 1"));
+  QCOMPARE(spoken::CellClues(3, 3, puzzle), QString());
 }
 
 void TWordsTest::namesLinesAndAnnouncements_data() {
   QTest::addColumn<QString>("said");
   QTest::addColumn<QString>("expected");
-  using words::TCellMark;
-  QTest::newRow("empty cell") << words::CellName(0, 0, "", TCellMark::None)
+  using spoken::TCellMark;
+  QTest::newRow("empty cell") << spoken::CellName(0, 0, "", TCellMark::None)
                               << "row 1, column 1, empty";
-  QTest::newRow("selected cell") << words::CellName(1, 2, "5", TCellMark::Selected)
+  QTest::newRow("selected cell") << spoken::CellName(1, 2, "5", TCellMark::Selected)
                                  << "row 2, column 3, 5, selected";
-  QTest::newRow("focused cell") << words::CellName(5, 4, "3", TCellMark::Focused)
+  QTest::newRow("focused cell") << spoken::CellName(5, 4, "3", TCellMark::Focused)
                                 << "row 6, column 5, 3, focused";
-  QTest::newRow("row") << words::LineWords(true, 1, {"5", "", "3", ""}, 2, TCellMark::Selected)
+  QTest::newRow("row") << spoken::LineWords(true, 1, {"5", "", "3", ""}, 2, TCellMark::Selected)
                        << "row 2: 5, empty, 3 selected, empty";
-  QTest::newRow("column") << words::LineWords(false, 3, {"", "1", "", "2", "", "6"}, 0,
-                                              TCellMark::Focused)
+  QTest::newRow("column") << spoken::LineWords(false, 3, {"", "1", "", "2", "", "6"}, 0,
+                                               TCellMark::Focused)
                           << "column 4: empty focused, 1, empty, 2, empty, 6";
-  QTest::newRow("mark") << words::MarkName({"2", 0, 0, 1, 0}, 3, 1)
+  QTest::newRow("mark") << spoken::MarkName({"2", 0, 0, 1, 0}, 3, 1)
                         << "row 1, column 1 minus row 2, column 1 is 2";
-  QTest::newRow("new") << words::NewPuzzle(5, 8) << "new 5 x 5 puzzle, 8 clues";
-  QTest::newRow("size") << words::NextSize(4) << "next puzzle 4 x 4";
-  QTest::newRow("board empty") << words::BoardEmpty() << "board empty";
-  QTest::newRow("edge") << words::EdgeReached() << "edge";
-  QTest::newRow("deselected") << words::Deselected() << "deselected";
-  QTest::newRow("board") << words::BoardDescription(6).left(14) << "6 by 6 cells. ";
+  QTest::newRow("new") << spoken::NewPuzzle(5, 8) << "new 5 x 5 puzzle, 8 clues";
+  QTest::newRow("size") << spoken::NextSize(4) << "next puzzle 4 x 4";
+  QTest::newRow("board empty") << spoken::BoardEmpty() << "board empty";
+  QTest::newRow("edge") << spoken::EdgeReached() << "edge";
+  QTest::newRow("deselected") << spoken::Deselected() << "deselected";
+  QTest::newRow("board") << spoken::BoardDescription(6).left(14) << "6 by 6 cells. ";
 }
 
 void TWordsTest::namesLinesAndAnnouncements() {
@@ -149,4 +149,4 @@ void TWordsTest::namesLinesAndAnnouncements() {
 }
 
 QTEST_APPLESS_MAIN(TWordsTest)
-#include "words_test.moc"
+#include "spoken_test.moc"

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <cstdint>
 
-namespace words {
+namespace spoken {
 
 // How a cell stands besides its place and content: selected, or holding the keyboard focus
 // unselected (on a finished board, or once deselected), or neither.
@@ -56,4 +56,4 @@ QString BoardDescription(int32_t size);
 // The window's description: the keys of keyboard play.
 QString WindowDescription();
 
-} // namespace words
+} // namespace spoken
