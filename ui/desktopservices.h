@@ -8,9 +8,12 @@
 
 class QWidget;
 
+// Left as they are, both do nothing: a window made for a benchmark or a test of something
+// else may be played through whole.
 struct TDesktopServices {
-  std::function<void(QWidget* parent, const QString& caption, const QString& text)> ShowInformation;
-  std::function<void(const QUrl& url)> OpenUrl;
+  std::function<void(QWidget* parent, const QString& caption, const QString& text)>
+      ShowInformation = [](QWidget*, const QString&, const QString&) {};
+  std::function<void(const QUrl& url)> OpenUrl = [](const QUrl&) {};
 
   // Real modal boxes and the desktop's URL handler.
   static TDesktopServices System();

@@ -18,13 +18,11 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 
 namespace {
@@ -72,6 +70,24 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QRect& place,
   palette.setColor(QPalette::Text, Black); // dark on the cream, whatever the platform's scheme
   memo->setPalette(palette);
   return memo;
+}
+
+QLabel* MakeMark(QWidget* parent, size_t index) {
+  auto* mark = new QLabel(parent);
+  mark->setObjectName(QStringLiteral("OperatorLabel%1").arg(index));
+  // Wider than the designed box on both sides, so that no glyph is cut at its edges.
+  mark->resize(layout::MarkWidth + 2 * layout::MarkSlack, layout::MarkHeight);
+  mark->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  QFont font = mark->font();
+  font.setBold(true);
+  mark->setFont(font);
+  QPalette palette = mark->palette();
+  palette.setColor(QPalette::WindowText, Blue);
+  mark->setPalette(palette);
+  // A click on a mark goes to the cell text beneath it.
+  mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+  mark->hide();
+  return mark;
 }
 
 } // namespace
@@ -208,7 +224,7 @@ void TfOrdalune::BuildBoard(QWidget* client) {
   connect(Board, &TBoard::focusChanged, Announcer, &TAnnouncer::CellFocusChanged);
 }
 
-// The title, the two memos, the buttons and the hidden template of the clue marks.
+// The title, the two memos, the buttons, and the clue marks with their hidden template.
 void TfOrdalune::BuildControls(QWidget* client) {
   StaticText1 = new QLabel(tr("Logic game: Ordalune."), client);
   StaticText1->setObjectName(QStringLiteral("StaticText1"));
@@ -252,6 +268,10 @@ void TfOrdalune::BuildControls(QWidget* client) {
   stOperator->setFont(PixelFont(client->font(), layout::TemplateFontPx, true));
   stOperator->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   stOperator->hide();
+
+  // The clue marks, above every cell; hidden until a puzzle places them.
+  for (size_t i = 0; i < OperatorLabels.size(); ++i)
+    OperatorLabels[i] = MakeMark(client, i);
 }
 
 // The tab cycle of the play controls, and the keys outside it.
@@ -286,24 +306,6 @@ void TfOrdalune::BuildKeys() {
 }
 
 void TfOrdalune::FormCreate() {
-  QWidget* client = centralWidget();
-  for (size_t i = 0; i < OperatorLabels.size(); ++i) {
-    auto* mark = new QLabel(client);
-    mark->setObjectName(QStringLiteral("OperatorLabel%1").arg(i));
-    // Wider than the designed box on both sides, so that no glyph is cut at its edges.
-    mark->resize(layout::MarkWidth + 2 * layout::MarkSlack, layout::MarkHeight);
-    mark->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont font = mark->font();
-    font.setBold(true);
-    mark->setFont(font);
-    QPalette palette = mark->palette();
-    palette.setColor(QPalette::WindowText, Blue);
-    mark->setPalette(palette);
-    // A click on a mark goes to the cell text beneath it.
-    mark->setAttribute(Qt::WA_TransparentForMouseEvents);
-    mark->hide();
-    OperatorLabels[i] = mark;
-  }
   // The random generator was seeded when the first puzzle was started.
   NextPuzzleSize = 6;
   SelRow = -1;
@@ -318,7 +320,24 @@ int32_t TfOrdalune::TemplatePoints() const {
 void TfOrdalune::mPuzzleNewClick() {
   Game.PuzzleSize = NextPuzzleSize;
   const int32_t n = Game.PuzzleSize;
-  // A focused cell that leaves the square hands the focus to the nearest one in it.
+  ShowCellsInPlay(n);
+  HideMarks();
+  // The one GeneratePuzzle would make now, whether it was made ahead or not.
+  const TPuzzle& made = Puzzles.Next(n);
+  Game.Solution = made.Solution;
+  Game.Operators = made.Operators;
+  ClearBoard();
+  ShowMarks();
+  TellBoard();
+  btDone->setEnabled(true);
+  btClearAll->setEnabled(true);
+  btShow->setEnabled(false);
+  Announcer->Say(spoken::NewPuzzle(n, static_cast<int32_t>(Game.Operators.size())));
+}
+
+// The N x N cells shown, the others hidden; a focused cell that leaves the square hands the
+// focus to the nearest one in it.
+void TfOrdalune::ShowCellsInPlay(int32_t n) {
   const int32_t focusRow = Board->FocusRow(), focusCol = Board->FocusCol();
   Board->SetSize(n);
   if (focusRow >= n || focusCol >= n)
@@ -330,18 +349,18 @@ void TfOrdalune::mPuzzleNewClick() {
       CellLabels[r][c]->setVisible(inPlay);
     }
   }
+}
+
+// Every mark hidden and back at the template's size, whatever the last puzzle made of it.
+void TfOrdalune::HideMarks() {
   for (QLabel* mark : OperatorLabels) {
     mark->hide();
     SetPoints(mark, TemplatePoints());
   }
+}
 
-  // The one GeneratePuzzle would make now, whether it was made ahead or not.
-  const TPuzzle& made = Puzzles.Next(n);
-  Game.Solution = made.Solution;
-  Game.Operators = made.Operators;
-
-  ClearBoard();
-
+// One mark a clue, placed, captioned, named for assistive tools and shown.
+void TfOrdalune::ShowMarks() {
   for (size_t q = 0; q < Game.Operators.size(); ++q) {
     const TOperator& op = Game.Operators[q];
     QLabel* mark = OperatorLabels[q];
@@ -358,20 +377,21 @@ void TfOrdalune::mPuzzleNewClick() {
     Announcer->SetName(mark, spoken::MarkName(op, s1, s2));
     mark->show();
   }
+}
+
+// What assistive tools are told of the new board: each cell's clues, no clue of an earlier
+// puzzle, the board's size, and a new set of children.
+void TfOrdalune::TellBoard() {
+  const int32_t n = Game.PuzzleSize;
   for (int32_t r = 0; r < n; ++r)
     for (int32_t c = 0; c < n; ++c)
       Announcer->SetDescription(CellLabels[r][c], spoken::CellClues(r, c, Game));
   for (size_t q = Game.Operators.size(); q < OperatorLabels.size(); ++q)
-    Announcer->SetName(OperatorLabels[q], QString()); // no clue of an earlier puzzle is told
+    Announcer->SetName(OperatorLabels[q], QString());
   Announcer->SetDescription(Board, spoken::BoardDescription(n));
-  // The shown marks and the cells in play are a new set of children.
+  // The shown marks and the cells in play.
   Announcer->ChildrenChanged(centralWidget());
   Announcer->ChildrenChanged(Board);
-
-  btDone->setEnabled(true);
-  btClearAll->setEnabled(true);
-  btShow->setEnabled(false);
-  Announcer->Say(spoken::NewPuzzle(n, static_cast<int32_t>(Game.Operators.size())));
 }
 
 void TfOrdalune::mPuzzleExitClick() {

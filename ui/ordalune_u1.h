@@ -54,6 +54,11 @@ private:
   void btShowClick();
 
   void ClearBoard(); // in-play cells white and empty, no selection
+  // The steps of New that show the new puzzle.
+  void ShowCellsInPlay(int32_t n);
+  void HideMarks();
+  void ShowMarks();
+  void TellBoard();
   // `speak`: the change is spoken; else the caller speaks the whole action once.
   void SetCellText(int32_t row, int32_t col, const QString& text, bool speak);
 

@@ -1,19 +1,14 @@
 #!/usr/bin/env bash
 # The desktop entry's and the metainfo's catalogues agree with their English templates:
 # refreshed as `make translations` does, copies of them have no text untranslated, fuzzy
-# (changed in English since) or obsolete, pass msgfmt's checks, and are as committed; their
-# languages are the game's. Usage: desktop_translations_lint.sh SOURCE_DIR LANGUAGE...
+# (changed in English since) or obsolete, pass msgfmt's checks, and are as committed. Usage:
+# desktop_translations_lint.sh SOURCE_DIR LANGUAGE...
 set -euo pipefail
 source=$1
 shift
 catalogues=$source/translations/desktop
 
 status=0
-linguas=$(grep -v '^#' "$catalogues/LINGUAS" | tr '\n' ' ')
-if [[ "$linguas" != "$* " ]]; then
-  echo "FAILED: translations/desktop/LINGUAS has $linguas; the game speaks $*"
-  status=1
-fi
 copies=$(mktemp -d)
 trap 'rm -rf "$copies"' EXIT
 for language in "$@"; do

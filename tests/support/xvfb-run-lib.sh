@@ -227,6 +227,17 @@ xvfb_try() {
   bus_start
 }
 
+# Skips the test (status 77) unless every program named is installed: xvfb_need PROGRAM...
+xvfb_need() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIPPED: $tool is not installed"
+      exit 77
+    fi
+  done
+}
+
 xvfb_start() {
   xvfb_screen=${1:-1600x1000x24}
   local attempt
@@ -243,13 +254,8 @@ xvfb_start() {
 # session bus, then ends the bus launcher and the registry it started; exits 77 (skipped)
 # when the tools or the server cannot be had. atspi_run COMMAND [ARGUMENTS...]
 atspi_run() {
-  local tool launcher=/usr/libexec/at-spi-bus-launcher status=0
-  for tool in Xvfb xdotool dbus-daemon; do
-    if ! command -v "$tool" >/dev/null; then
-      echo "SKIPPED: $tool is not installed"
-      exit 77
-    fi
-  done
+  local launcher=/usr/libexec/at-spi-bus-launcher status=0
+  xvfb_need Xvfb xdotool dbus-daemon
   if [[ ! -x "$launcher" ]]; then
     echo "SKIPPED: no accessibility bus (at-spi2-core) is installed"
     exit 77

@@ -13,11 +13,9 @@ skip() {
   echo "SKIPPED: $*"
   exit 77
 }
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
 # shellcheck source=SCRIPTDIR/../support/xvfb-run-lib.sh
 source "$(dirname "$0")/../support/xvfb-run-lib.sh"
+xvfb_need Xvfb xdotool
 xvfb_start 1600x1000x24 || skip "no X server could be started"
 work=$(mktemp -d)
 trap 'status=$?; rm -rf "$work"; xvfb_finish $status' EXIT

@@ -4,12 +4,9 @@
 # server and the bus end with the test. Usage: xvfb_runner_test.sh
 set -uo pipefail
 lib=$(dirname "$0")/../support/xvfb-run-lib.sh
-for tool in Xvfb xdotool dbus-daemon dbus-send; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed"
-    exit 77
-  fi
-done
+# The runner is tried in shells of its own, and so is its check of the tools.
+# shellcheck disable=SC2016 # the inner shell expands it
+bash -c 'source "$1"; xvfb_need Xvfb xdotool dbus-daemon dbus-send' test "$lib" || exit $?
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

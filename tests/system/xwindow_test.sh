@@ -6,15 +6,9 @@ set -euo pipefail
 driver=$1 game=$2 shot=$3
 shift 3
 
-for tool in Xvfb xdotool ${XWINDOW_WM:+"$XWINDOW_WM" xprop}; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed, so no real window can be shown"
-    exit 77
-  fi
-done
-
 # shellcheck source=SCRIPTDIR/../support/xvfb-run-lib.sh
 source "$(dirname "$0")/../support/xvfb-run-lib.sh"
+xvfb_need Xvfb xdotool ${XWINDOW_WM:+"$XWINDOW_WM" xprop}
 # A server that dies under the game is not the game's fault: the run is done again on a
 # new one. A failure with the server still up is the game's.
 for run in 1 2 3; do

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -89,9 +90,22 @@ bool HeardOf(const QObject* object, QAccessible::Event type) {
   });
 }
 
-// A window on the accessibility bus, shown and active, once the bridge passes events on to
-// the listener.
-void ReadyOnTheBus(TGameWindow& g, TAtspiListener& bus) {
+// A listener on a real accessibility bus and a window there, shown and active.
+struct TOnTheBus {
+  TAtspiListener Bus;
+  TGameWindow G;
+};
+
+// Sets `on` once the bridge passes the window's events on to the listener; leaves it empty
+// where the test has been skipped (no bus: the test accessibility_bus runs it with one) or
+// has failed.
+void ReadyOnTheBus(std::unique_ptr<TOnTheBus>& on) {
+  if (!qEnvironmentVariableIsSet("ORDALUNE_ACCESSIBILITY_BUS"))
+    QSKIP("no accessibility bus: the test accessibility_bus runs this with one");
+  auto ready = std::make_unique<TOnTheBus>();
+  TAtspiListener& bus = ready->Bus;
+  TGameWindow& g = ready->G;
+  QVERIFY2(bus.Connected(), "no connection to the accessibility bus");
   QVERIFY(QTest::qWaitForWindowExposed(&g.W()));
   g.W().activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&g.W()));
@@ -106,6 +120,7 @@ void ReadyOnTheBus(TGameWindow& g, TAtspiListener& bus) {
         return !bus.Events.empty();
       }(),
       10000);
+  on = std::move(ready);
 }
 
 // What a screen reader speaks of the events heard, in order: a focus arriving on an object
@@ -476,14 +491,12 @@ void TAccessibilityTest::boardIsATableOfTheCellsInPlay() {
 // keys reach, with its place, number and clues; a change of the focused cell when a digit
 // is written; the table's size; and Press selecting once.
 void TAccessibilityTest::theBusHearsKeyboardPlay() {
-  if (!qEnvironmentVariableIsSet("ORDALUNE_ACCESSIBILITY_BUS"))
-    QSKIP("no accessibility bus: the test accessibility_bus runs this with one");
-  TAtspiListener bus;
-  QVERIFY2(bus.Connected(), "no connection to the accessibility bus");
-  TGameWindow g;
-  ReadyOnTheBus(g, bus);
-  if (QTest::currentTestFailed())
+  std::unique_ptr<TOnTheBus> on;
+  ReadyOnTheBus(on);
+  if (!on)
     return;
+  TAtspiListener& bus = on->Bus;
+  TGameWindow& g = on->G;
 
   const auto focusedOn = [&](TBusObject* where) {
     for (auto e = bus.Events.rbegin(); e != bus.Events.rend(); ++e) {
@@ -597,14 +610,12 @@ void TAccessibilityTest::descriptionsNameTheKeys() {
 // Over a real accessibility bus: each action, whatever pressed it, gives one event that a
 // screen reader speaks, in the words of its effect.
 void TAccessibilityTest::theBusSpeaksEveryActionOnce() {
-  if (!qEnvironmentVariableIsSet("ORDALUNE_ACCESSIBILITY_BUS"))
-    QSKIP("no accessibility bus: the test accessibility_bus runs this with one");
-  TAtspiListener bus;
-  QVERIFY2(bus.Connected(), "no connection to the accessibility bus");
-  TGameWindow g;
-  ReadyOnTheBus(g, bus);
-  if (QTest::currentTestFailed())
+  std::unique_ptr<TOnTheBus> on;
+  ReadyOnTheBus(on);
+  if (!on)
     return;
+  TAtspiListener& bus = on->Bus;
+  TGameWindow& g = on->G;
   const TPuzzle& puzzle = g.Puzzle();
   const auto key = [&](Qt::Key k, Qt::KeyboardModifiers mods = {}) {
     QTest::keyClick(QApplication::focusWidget(), k, mods);

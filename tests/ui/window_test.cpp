@@ -99,6 +99,7 @@ private Q_SLOTS:
   void windowFitsItsScreen_data();
   void windowFitsItsScreen();
   void exitClosesTheWindow();
+  void aWindowWithoutServicesPlaysOn();
 };
 
 void TWindowTest::startsWithABlankSixBySixPuzzle() {
@@ -773,6 +774,17 @@ void TWindowTest::exitClosesTheWindow() {
   QVERIFY(g.W().isVisible());
   g.Choose("mPuzzleExit");
   QVERIFY(!g.W().isVisible());
+}
+
+// Given no services, as the benchmarks are, the window leaves out every box and address and
+// plays on.
+void TWindowTest::aWindowWithoutServicesPlaysOn() {
+  TfOrdalune w(TDesktopServices{}, SeededPuzzleSupply(2021));
+  for (const char* entry : {"mHelpAbout", "mHelpCopyright", "mHelpWebsite"})
+    w.findChild<QAction*>(QLatin1String(entry))->trigger();
+  w.findChild<QPushButton*>(QStringLiteral("btDone"))->click(); // an empty board fails
+  QVERIFY(w.findChild<QPushButton*>(QStringLiteral("btShow"))->isEnabled());
+  QVERIFY(!w.findChild<QPushButton*>(QStringLiteral("btDone"))->isEnabled());
 }
 
 QTEST_MAIN(TWindowTest)
