@@ -136,6 +136,13 @@ QStringList BrokenAddresses(const QTextDocument* document) {
   return broken;
 }
 
+// Loads the language's catalogue into the application; English ("") has none.
+bool Install(QTranslator& translator, const QString& language) {
+  return language.isEmpty() ||
+         (translator.load(QStringLiteral("ordalune_") + language, QStringLiteral(":/i18n")) &&
+          QCoreApplication::installTranslator(&translator));
+}
+
 // Shows a text in the real box and runs `inspect` on it once it is up, then closes it.
 void InspectBox(const QString& text, const std::function<void(QMessageBox*)>& inspect) {
   bool inspected = false;
@@ -187,10 +194,7 @@ void TTranslationFitTest::everyTextFitsItsBox_data() {
 void TTranslationFitTest::everyTextFitsItsBox() {
   QFETCH(QString, language);
   QTranslator translator;
-  if (!language.isEmpty()) {
-    QVERIFY(translator.load(QStringLiteral("ordalune_") + language, QStringLiteral(":/i18n")));
-    QVERIFY(QCoreApplication::installTranslator(&translator));
-  }
+  QVERIFY(Install(translator, language));
   TGameWindow g;
   const std::vector<TFit> fits = Measure(g, EnglishLines);
   QCoreApplication::removeTranslator(&translator);
@@ -229,10 +233,7 @@ void TTranslationFitTest::webAddressesStayOnOneLine_data() {
 void TTranslationFitTest::webAddressesStayOnOneLine() {
   QFETCH(QString, language);
   QTranslator translator;
-  if (!language.isEmpty()) {
-    QVERIFY(translator.load(QStringLiteral("ordalune_") + language, QStringLiteral(":/i18n")));
-    QVERIFY(QCoreApplication::installTranslator(&translator));
-  }
+  QVERIFY(Install(translator, language));
   const QStringList texts{texts::About(), texts::Credits()};
   QCoreApplication::removeTranslator(&translator);
 
