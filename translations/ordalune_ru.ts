@@ -5,12 +5,12 @@
     <name>TfOrdalune</name>
     <message>
         <source>Clear</source>
-        <extracomment>A button&apos;s label, at most 88 px of the window font: it empties the selected cell. Clear all, which empties the whole board, is visible beside it and a listener hears only the two names: the two labels must not read as the same action.</extracomment>
+        <extracomment>A button&apos;s label, at most 88 px of the window font: it empties the selected cell. Clear all, beside it, empties the whole board; a listener hears only the two names, so the two labels must not read as the same action.</extracomment>
         <translation>Стереть</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <extracomment>A button&apos;s label, at most 88 px of the window font: it empties every cell of the board. Say &quot;all&quot; or &quot;start over&quot;: Clear, which empties the selected cell only, is visible beside it and the help memo describes Clear with its own verb.</extracomment>
+        <extracomment>A button&apos;s label, at most 88 px of the window font: it empties the whole board. Clear, beside it, empties the selected cell only: say &quot;all&quot; or &quot;start over&quot;, with no verb that the help memo uses for Clear.</extracomment>
         <translation>Заново</translation>
     </message>
     <message>
