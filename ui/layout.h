@@ -116,9 +116,18 @@ inline const TButtonPlace ButtonPlaces[] = {
     {"bt4", "4", {544, 419, 31, 31}},
     {"bt5", "5", {592, 419, 31, 31}},
     {"bt6", "6", {640, 419, 31, 31}},
+    //: A button's label, at most 88 px of the window font: it empties the selected cell.
+    //: Clear all, beside it, empties the whole board; a listener hears only the two names,
+    //: so the two labels must not read as the same action.
     {"btClear", QT_TRANSLATE_NOOP("TfOrdalune", "Clear"), {688, 419, 94, 31}},
+    //: A button's label, at most 88 px of the window font: it empties the whole board.
+    //: Clear, beside it, empties the selected cell only: say "all" or "start over", with no
+    //: verb that the help memo uses for Clear.
     {"btClearAll", QT_TRANSLATE_NOOP("TfOrdalune", "Clear all"), {939, 419, 94, 31}},
+    //: A button's label, at most 88 px of the window font: it checks the numbers written.
     {"btDone", QT_TRANSLATE_NOOP("TfOrdalune", "Done"), {939, 512, 94, 31}},
+    //: A button's label, at most 88 px of the window font: after a failed check it writes
+    //: the solution into the board.
     {"btShow", QT_TRANSLATE_NOOP("TfOrdalune", "Show"), {939, 553, 94, 31}},
 };
 

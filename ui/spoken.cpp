@@ -13,8 +13,13 @@ const QString Comma = QStringLiteral(", ");
 QString MarkWord(TCellMark mark) {
   switch (mark) {
   case TCellMark::Selected:
+    //: A cell's state, spoken after its place and content ("row 2, column 3, 5, selected")
+    //: or after its content in a whole row ("5 selected"): agrees with the word for a cell.
     return QCoreApplication::translate("Words", "selected");
   case TCellMark::Focused:
+    //: A cell's state, spoken after its place and content: the cell has the keyboard focus
+    //: but is not selected. Agrees with the word for a cell; say it as the desktop's screen
+    //: readers say "focused".
     return QCoreApplication::translate("Words", "focused");
   case TCellMark::None:
     break;
@@ -25,10 +30,14 @@ QString MarkWord(TCellMark mark) {
 } // namespace
 
 QString PlaceName(int32_t row, int32_t col) {
+  //: A cell's place: %1 its row, %2 its column, counted from 1. Spoken before the cell's
+  //: content and state ("row 2, column 3, empty, selected") and inside the clue marks' names.
   return QCoreApplication::translate("Words", "row %1, column %2").arg(row + 1).arg(col + 1);
 }
 
 QString CellValue(const QString& text) {
+  //: A cell's content when it holds no number, spoken after its place ("row 2, column 3,
+  //: empty") or in a whole row ("5, empty, 3"): agrees with the word for a cell.
   return text.isEmpty() ? QCoreApplication::translate("Words", "empty") : text;
 }
 
@@ -71,10 +80,17 @@ QString MarkName(const TOperator& clue, int32_t s1, int32_t s2) {
   const QString first = PlaceName(clue.Row1, clue.Col1);
   const QString second = PlaceName(clue.Row2, clue.Col2);
   if (IsComparison(clue)) {
-    return (s1 > s2 ? QCoreApplication::translate("Words", "%1 is greater than %2")
-                    : QCoreApplication::translate("Words", "%1 is less than %2"))
-        .arg(first, second);
+    if (s1 > s2) {
+      //: A comparison mark's name: %1 and %2 are the two cells' places ("row 1, column
+      //: 1"), whose numbers the mark compares; the comparison agrees with the word for a cell.
+      return QCoreApplication::translate("Words", "%1 is greater than %2").arg(first, second);
+    }
+    //: A comparison mark's name: %1 and %2 are the two cells' places ("row 1, column 1"),
+    //: whose numbers the mark compares; the comparison agrees with the word for a cell.
+    return QCoreApplication::translate("Words", "%1 is less than %2").arg(first, second);
   }
+  //: A difference mark's name: %1 and %2 are the two cells' places ("row 1, column 1"), %3
+  //: the difference of their numbers.
   return QCoreApplication::translate("Words", "%1 minus %2 is %3")
       .arg(first, second, QString::fromStdString(clue.Symbol));
 }
@@ -88,34 +104,49 @@ QString LineWords(bool row, int32_t index, const QStringList& texts, int32_t mar
       cell += QLatin1Char(' ') + MarkWord(mark);
     cells << cell;
   }
-  return (row ? QCoreApplication::translate("Words", "row %1: %2")
-              : QCoreApplication::translate("Words", "column %1: %2"))
-      .arg(index + 1)
-      .arg(cells.join(Comma));
+  const QString line = cells.join(Comma);
+  if (row) {
+    //: A whole row read out: %1 the row's number, %2 its cells' contents and states joined
+    //: by commas ("5, empty, 3 selected").
+    return QCoreApplication::translate("Words", "row %1: %2").arg(index + 1).arg(line);
+  }
+  //: A whole column read out: %1 the column's number, %2 its cells' contents and states
+  //: joined by commas ("5, empty, 3 selected").
+  return QCoreApplication::translate("Words", "column %1: %2").arg(index + 1).arg(line);
 }
 
 QString Deselected() {
+  //: Spoken alone when the player deselects the focused cell: agrees with the word for a
+  //: cell; say it as the desktop's screen readers say "unselected".
   return QCoreApplication::translate("Words", "deselected");
 }
 
 QString EdgeReached() {
+  //: Spoken alone when an arrow key meets the board's edge.
   return QCoreApplication::translate("Words", "edge");
 }
 
 QString BoardEmpty() {
+  //: Spoken alone when Clear all has emptied every cell of the board.
   return QCoreApplication::translate("Words", "board empty");
 }
 
 QString NewPuzzle(int32_t size, int32_t clues) {
-  return QCoreApplication::translate("Words", "new %1 x %1 puzzle, %n clues", nullptr, clues)
+  //: Spoken at a new puzzle: %1 its size ("new 6 by 6 puzzle"), %n its number of clues.
+  //: Say the size in words, as in "%1 by %1 cells": a speech synthesiser spells a letter x.
+  return QCoreApplication::translate("Words", "new %1 by %1 puzzle, %n clues", nullptr, clues)
       .arg(size);
 }
 
 QString NextSize(int32_t size) {
-  return QCoreApplication::translate("Words", "next puzzle %1 x %1").arg(size);
+  //: Spoken when the player chooses the next puzzle's size: %1 the size ("next puzzle 5
+  //: by 5"). Say the size in words, as in "%1 by %1 cells": a speech synthesiser spells a
+  //: letter x.
+  return QCoreApplication::translate("Words", "next puzzle %1 by %1").arg(size);
 }
 
 QString BoardName() {
+  //: The board's name, as a screen reader names the grid of cells.
   return QCoreApplication::translate("Words", "Board");
 }
 

@@ -674,10 +674,10 @@ void TAccessibilityTest::theBusSpeaksEveryActionOnce() {
   key(Qt::Key_2);
   SPEAKS("Clear all", press("btClearAll"), says("board empty"));
   SPEAKS(
-      "size", [&] { g.Choose("mOptionsSize5"); }, says("next puzzle 5 x 5"));
+      "size", [&] { g.Choose("mOptionsSize5"); }, says("next puzzle 5 by 5"));
   SPEAKS(
       "New by Ctrl+N", [&] { key(Qt::Key_N, Qt::ControlModifier); },
-      [&] { return QStringLiteral("new 5 x 5 puzzle, %1 clues").arg(puzzle.Operators.size()); });
+      [&] { return QStringLiteral("new 5 by 5 puzzle, %1 clues").arg(puzzle.Operators.size()); });
 
   // In the board.
   const auto cell = [&](int r, int c, const QString& content, const char* mark) {
@@ -721,7 +721,7 @@ void TAccessibilityTest::theBusSpeaksEveryActionOnce() {
   g.Choose("mOptionsSize6");
   SPEAKS(
       "New after Show", [&] { key(Qt::Key_N, Qt::ControlModifier); },
-      [&] { return QStringLiteral("new 6 x 6 puzzle, %1 clues").arg(puzzle.Operators.size()); });
+      [&] { return QStringLiteral("new 6 by 6 puzzle, %1 clues").arg(puzzle.Operators.size()); });
 #undef SPEAKS
 }
 

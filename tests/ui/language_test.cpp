@@ -111,7 +111,7 @@ void TLanguageTest::releaseMonthIsInTheTextsLanguage_data() {
   QTest::newRow("de") << "de"
                       << "Version 1.0, November 2021, von den Ordalune-Autoren";
   QTest::newRow("fr") << "fr"
-                      << "Version 1.0, novembre 2021, par les auteurs d'Ordalune";
+                      << "Version 1.0, novembre 2021, par les auteurs d’Ordalune";
   QTest::newRow("es") << "es"
                       << "Versión 1.0, noviembre de 2021, por los autores de Ordalune";
   QTest::newRow("pl") << "pl"

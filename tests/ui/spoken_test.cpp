@@ -134,8 +134,8 @@ void TWordsTest::namesLinesAndAnnouncements_data() {
                           << "column 4: empty focused, 1, empty, 2, empty, 6";
   QTest::newRow("mark") << spoken::MarkName({"2", 0, 0, 1, 0}, 3, 1)
                         << "row 1, column 1 minus row 2, column 1 is 2";
-  QTest::newRow("new") << spoken::NewPuzzle(5, 8) << "new 5 x 5 puzzle, 8 clues";
-  QTest::newRow("size") << spoken::NextSize(4) << "next puzzle 4 x 4";
+  QTest::newRow("new") << spoken::NewPuzzle(5, 8) << "new 5 by 5 puzzle, 8 clues";
+  QTest::newRow("size") << spoken::NextSize(4) << "next puzzle 4 by 4";
   QTest::newRow("board empty") << spoken::BoardEmpty() << "board empty";
   QTest::newRow("edge") << spoken::EdgeReached() << "edge";
   QTest::newRow("deselected") << spoken::Deselected() << "deselected";

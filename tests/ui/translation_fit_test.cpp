@@ -1,17 +1,25 @@
 // Every language's texts in the window's designed boxes: measured on the controls themselves,
-// at their own fonts, with the window built under each translation.
+// at their own fonts, with the window built under each translation; and the web addresses of
+// the information boxes, each on one line.
+#include "desktopservices.h"
 #include "playerlanguage.h"
+#include "texts.h"
 #include "window_fixture.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTimer>
 #include <QTranslator>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -26,14 +34,19 @@ struct TFit {
   bool Fits() const { return Used <= Room; }
 };
 
-// The width a button's label may take: its contents, less the style's margin on either side.
+// What a label leaves free of its button's contents: a label that reaches the frame reads
+// cramped, though it is not cut.
+constexpr int ButtonLabelMargin = 4;
+
+// The width a button's label may take: its contents (the box less the style's margin on
+// either side), less the label's own margin.
 int ButtonRoom(const QPushButton* button) {
   QStyleOptionButton option;
   option.initFrom(button);
   option.text = button->text();
   const QRect contents =
       button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-  return contents.width();
+  return contents.width() - ButtonLabelMargin;
 }
 
 // The lines of each paragraph of a memo as it lays them out at its own width.
@@ -101,6 +114,54 @@ std::vector<TFit> Measure(TGameWindow& g, const std::map<QString, std::vector<in
   return fits;
 }
 
+// The web addresses of a label's document that its layout breaks over two lines, at the
+// document's present width: each as "address: first line | next line".
+QStringList BrokenAddresses(const QTextDocument* document) {
+  static const QRegularExpression address(QStringLiteral("https?://[^\\s()]*[^\\s().,]"));
+  QStringList broken;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    document->documentLayout()->blockBoundingRect(block); // lays the block out
+    const QTextLayout* layout = block.layout();
+    for (const QRegularExpressionMatch& match : address.globalMatch(block.text())) {
+      const QTextLine first = layout->lineForTextPosition(int(match.capturedStart()));
+      const QTextLine last = layout->lineForTextPosition(int(match.capturedEnd()) - 1);
+      if (first.lineNumber() != last.lineNumber()) {
+        broken << QStringLiteral("%1: %2 | %3")
+                      .arg(match.captured(),
+                           block.text().mid(first.textStart(), first.textLength()),
+                           block.text().mid(last.textStart(), last.textLength()));
+      }
+    }
+  }
+  return broken;
+}
+
+// Loads the language's catalogue into the application; English ("") has none.
+bool Install(QTranslator& translator, const QString& language) {
+  return language.isEmpty() ||
+         (translator.load(QStringLiteral("ordalune_") + language, QStringLiteral(":/i18n")) &&
+          QCoreApplication::installTranslator(&translator));
+}
+
+// Shows a text in the real box and runs `inspect` on it once it is up, then closes it.
+void InspectBox(const QString& text, const std::function<void(QMessageBox*)>& inspect) {
+  bool inspected = false;
+  QTimer::singleShot(0, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      inspect(box);
+      inspected = true;
+      box->done(0);
+    }
+  });
+  // Should the box not be found, the test still ends: the box is closed from here.
+  QTimer::singleShot(5000, [] {
+    if (QWidget* modal = QApplication::activeModalWidget())
+      modal->close();
+  });
+  TDesktopServices::System().ShowInformation(nullptr, QStringLiteral("Box"), text);
+  QVERIFY2(inspected, "the box was not up");
+}
+
 } // namespace
 
 class TTranslationFitTest : public QObject {
@@ -109,6 +170,8 @@ private Q_SLOTS:
   void initTestCase();
   void everyTextFitsItsBox_data();
   void everyTextFitsItsBox();
+  void webAddressesStayOnOneLine_data();
+  void webAddressesStayOnOneLine();
 
 private:
   std::map<QString, std::vector<int>> EnglishLines;
@@ -131,13 +194,16 @@ void TTranslationFitTest::everyTextFitsItsBox_data() {
 void TTranslationFitTest::everyTextFitsItsBox() {
   QFETCH(QString, language);
   QTranslator translator;
-  if (!language.isEmpty()) {
-    QVERIFY(translator.load(QStringLiteral("ordalune_") + language, QStringLiteral(":/i18n")));
-    QVERIFY(QCoreApplication::installTranslator(&translator));
-  }
+  QVERIFY(Install(translator, language));
   TGameWindow g;
   const std::vector<TFit> fits = Measure(g, EnglishLines);
   QCoreApplication::removeTranslator(&translator);
+  // The labels are measured in the designed font: the window's, regular, at its height.
+  for (const char* name : {"btClear", "btClearAll", "btDone", "btShow"}) {
+    const QFont font = g.Button(QLatin1String(name))->font();
+    QCOMPARE(font.pixelSize(), layout::WindowFontPx);
+    QVERIFY(!font.bold());
+  }
 
   // The table: one line per control, what the text takes of what its box gives.
   QStringList misfits;
@@ -155,6 +221,42 @@ void TTranslationFitTest::everyTextFitsItsBox() {
       misfits << line;
   }
   QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+}
+
+void TTranslationFitTest::webAddressesStayOnOneLine_data() {
+  everyTextFitsItsBox_data();
+}
+
+// The About and credits boxes' web addresses, in the label's own layout: on one line at the
+// box's width, and at every narrower width the label could be given (a smaller screen, a
+// larger font), down to less than an address's own.
+void TTranslationFitTest::webAddressesStayOnOneLine() {
+  QFETCH(QString, language);
+  QTranslator translator;
+  QVERIFY(Install(translator, language));
+  const QStringList texts{texts::About(), texts::Credits()};
+  QCoreApplication::removeTranslator(&translator);
+
+  QStringList broken;
+  for (const QString& text : texts) {
+    QVERIFY(text.contains(QLatin1String("https://")));
+    InspectBox(text, [&](QMessageBox* box) {
+      // Nothing of the text is changed but where a line may break.
+      QCOMPARE(box->text().remove(QChar(0x2060)),
+               QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+      auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      QVERIFY(label);
+      auto* document = label->findChild<QTextDocument*>();
+      QVERIFY2(document, "the box's label lays its text out without a document");
+      const int own = label->contentsRect().width();
+      for (int width = own; width >= 100; --width) {
+        document->setTextWidth(width);
+        for (const QString& address : BrokenAddresses(document))
+          broken << QStringLiteral("%1 px: %2").arg(width).arg(address);
+      }
+    });
+  }
+  QVERIFY2(broken.isEmpty(), qPrintable(broken.mid(0, 10).join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TTranslationFitTest)
