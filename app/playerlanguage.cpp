@@ -2,6 +2,9 @@
 // player's languages that the game speaks; with none of them, the texts as written, English.
 #include "playerlanguage.h"
 
+#include "chinesevariant.h"
+#include "scriptfont.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -49,6 +52,7 @@ QString Choose(const QStringList& uiLanguages, const QString& messages,
     return {};
   for (QString name : uiLanguages) {
     name.replace(QLatin1Char('-'), QLatin1Char('_'));
+    name = ChineseVariant(name);
     const QString language = name.section(QLatin1Char('_'), 0, 0);
     if (language == QLatin1String("en") || language == QLatin1String("C"))
       return {}; // the texts as written
@@ -75,6 +79,7 @@ QString Install() {
   if (toolkit->load(QStringLiteral("qtbase_") + language,
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(toolkit);
+  UseScriptFamily(language);
   return language;
 }
 

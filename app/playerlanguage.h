@@ -19,8 +19,9 @@ QString Choose(const QStringList& uiLanguages, const QString& messages,
                const QStringList& available);
 
 // Installs into the application object the translators of the language chosen from the
-// environment: the game's and the toolkit's (the standard buttons of the boxes). Returns
-// the language, or empty for English, where nothing is installed.
+// environment: the game's and the toolkit's (the standard buttons of the boxes), and the
+// face of its script where it needs one. Returns the language, or empty for English, where
+// nothing is installed.
 QString Install();
 
 } // namespace playerlanguage

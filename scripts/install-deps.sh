@@ -20,6 +20,10 @@ packages=(
   # openbox: a second window manager for the real-window tests, with thinner frames than
   # IceWM's and no panel
   xvfb xdotool x11-utils icewm openbox fonts-dejavu-core
+  # Chinese, Japanese and Korean in their own forms, for the tests that measure and show them
+  # (the game itself names the faces but does not need them)
+  fonts-noto-cjk
+  locales # localedef, for the Turkish locale below
   desktop-file-utils appstream
   dbus-daemon at-spi2-core
   valgrind
@@ -44,11 +48,17 @@ for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
-
-echo "Installing: ${missing[*]}"
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
-"${apt[@]}" update -q
-"${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "Installing: ${missing[*]}"
+  apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
+  "${apt[@]}" update -q
+  "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The language tests run under a Turkish locale, whose case rules take i to a dotted capital.
+if ! locale -a | grep -qx 'tr_TR.utf8'; then
+  echo "Generating the locale tr_TR.UTF-8"
+  "${sudo[@]}" localedef -i tr_TR -f UTF-8 tr_TR.UTF-8
+fi

@@ -7,6 +7,8 @@
 #include <QLibraryInfo>
 #include <QTest>
 #include <QTranslator>
+#include <clocale>
+#include <cwctype>
 
 class TLanguageTest : public QObject {
   Q_OBJECT
@@ -15,6 +17,7 @@ private Q_SLOTS:
   void choosesTheFirstLanguageSpoken_data();
   void choosesTheFirstLanguageSpoken();
   void installsTheEnvironmentsLanguage();
+  void runsUnderTurkishCaseRules();
   void releaseMonthIsInTheTextsLanguage_data();
   void releaseMonthIsInTheTextsLanguage();
 };
@@ -22,7 +25,8 @@ private Q_SLOTS:
 void TLanguageTest::everyLanguageIsBuilt() {
   QStringList available = playerlanguage::Available();
   available.sort();
-  QCOMPARE(available, QStringList({"de", "es", "fr", "it", "nl", "pl", "pt_BR", "ru"}));
+  QCOMPARE(available, QStringList({"cs", "de", "es", "fr", "it", "ja", "ko", "nl", "pl", "pt",
+                                   "pt_BR", "ru", "tr", "uk", "zh_CN", "zh_TW"}));
 }
 
 void TLanguageTest::choosesTheFirstLanguageSpoken_data() {
@@ -39,9 +43,9 @@ void TLanguageTest::choosesTheFirstLanguageSpoken_data() {
       << "de";
   QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << "pt_BR.UTF-8"
                                         << "pt_BR";
-  QTest::newRow("European Portuguese is not Brazilian")
+  QTest::newRow("European Portuguese, not Brazilian")
       << QStringList{"pt-PT", "pt-Latn-PT", "pt"} << "pt_PT.UTF-8"
-      << "";
+      << "pt";
   QTest::newRow("a language without a translation, then Russian")
       << QStringList{"eo", "ru", "ru-Cyrl-RU", "ru-RU"} << ""
       << "ru";
@@ -59,8 +63,51 @@ void TLanguageTest::choosesTheFirstLanguageSpoken_data() {
   QTest::newRow("only the C locale") << QStringList{"C"} << "C"
                                      << "";
   QTest::newRow("only languages without a translation")
-      << QStringList{"ja", "ja-JP", "ko"} << "ja_JP.UTF-8"
+      << QStringList{"sv", "sv-SE", "hu"} << "sv_SE.UTF-8"
       << "";
+  // Each language as the toolkit names the player's languages for LANGUAGE=code, the locale
+  // that language's.
+  const struct {
+    const char* Code;
+    QStringList Languages;
+    const char* Chosen;
+  } spoken[] = {
+      {"de", {"de", "de-Latn-DE", "de-DE"}, "de"},
+      {"fr", {"fr", "fr-Latn-FR", "fr-FR"}, "fr"},
+      {"es", {"es", "es-Latn-ES", "es-ES"}, "es"},
+      {"it", {"it", "it-Latn-IT", "it-IT"}, "it"},
+      {"nl", {"nl", "nl-Latn-NL", "nl-NL"}, "nl"},
+      {"pl", {"pl", "pl-Latn-PL", "pl-PL"}, "pl"},
+      {"pt_BR", {"pt-BR", "pt-Latn-BR", "pt"}, "pt_BR"},
+      {"ru", {"ru", "ru-Cyrl-RU", "ru-RU"}, "ru"},
+      {"ja", {"ja", "ja-Jpan-JP", "ja-JP"}, "ja"},
+      {"ko", {"ko", "ko-Kore-KR", "ko-KR"}, "ko"},
+      {"tr", {"tr", "tr-Latn-TR", "tr-TR"}, "tr"},
+      {"uk", {"uk", "uk-Cyrl-UA", "uk-UA"}, "uk"},
+      {"cs", {"cs", "cs-Latn-CZ", "cs-CZ"}, "cs"},
+      // Plain Portuguese is the European; the toolkit's likely region for it is Brazil.
+      {"pt", {"pt", "pt-Latn-BR", "pt-BR"}, "pt"},
+      {"pt_PT", {"pt-PT", "pt-Latn-PT"}, "pt"},
+      // Chinese by its characters: the traditional of Taiwan, Hong Kong and Macau, the
+      // simplified of the mainland and Singapore; the script before the region.
+      {"zh_CN", {"zh-CN", "zh-Hans-CN", "zh"}, "zh_CN"},
+      {"zh_TW", {"zh-TW", "zh-Hant-TW"}, "zh_TW"},
+      {"zh_HK", {"zh-HK", "zh-Hant-HK"}, "zh_TW"},
+      {"zh_MO", {"zh-MO", "zh-Hant-MO"}, "zh_TW"},
+      {"zh_SG", {"zh-SG", "zh-Hans-SG"}, "zh_CN"},
+      {"zh", {"zh", "zh-Hans-CN", "zh-CN"}, "zh_CN"},
+      {"zh_Hant", {"zh-Hant", "zh-Hant-TW", "zh-TW"}, "zh_TW"},
+      {"zh_Hans", {"zh-Hans", "zh-Hans-CN", "zh-CN", "zh"}, "zh_CN"},
+      {"zh_Hans_HK", {"zh-Hans-HK"}, "zh_CN"},
+      {"zh_TW:zh_CN", {"zh-TW", "zh-Hant-TW", "zh-CN", "zh-Hans-CN", "zh"}, "zh_TW"},
+      {"zh_CN:zh_TW", {"zh-CN", "zh-Hans-CN", "zh", "zh-TW", "zh-Hant-TW"}, "zh_CN"},
+  };
+  for (const auto& [code, languages, chosen] : spoken) {
+    const QString messages =
+        QString::fromLatin1(code).section(QLatin1Char(':'), 0, 0) + QStringLiteral(".UTF-8");
+    QTest::newRow(qPrintable(QStringLiteral("LANGUAGE=") + QLatin1String(code)))
+        << languages << messages << QString::fromLatin1(chosen);
+  }
   QTest::newRow("none") << QStringList{} << ""
                         << "";
 }
@@ -99,8 +146,20 @@ void TLanguageTest::installsTheEnvironmentsLanguage() {
     QCOMPARE(done, QStringLiteral("Done"));
   } else {
     QVERIFY2(done != QLatin1String("Done"), qPrintable(done));
-    QVERIFY2(selectAll != QLatin1String("Select All"), qPrintable(selectAll));
+    // The system has no toolkit catalogue of every language (none of European Portuguese).
+    if (QTranslator().load(toolkit, toolkitDir))
+      QVERIFY2(selectAll != QLatin1String("Select All"), qPrintable(selectAll));
   }
+}
+
+// ORDALUNE_EXPECT_TURKISH_CASE set: the test runs under a Turkish locale that the C library
+// has, whose case rules take i to a dotted capital; the other tests' findings hold under it.
+void TLanguageTest::runsUnderTurkishCaseRules() {
+  if (qEnvironmentVariableIsEmpty("ORDALUNE_EXPECT_TURKISH_CASE"))
+    QSKIP("ORDALUNE_EXPECT_TURKISH_CASE is not set");
+  const char* locale = std::setlocale(LC_CTYPE, nullptr); // the application set it
+  QVERIFY2(QByteArray(locale).startsWith("tr_TR"), locale);
+  QCOMPARE(std::towupper(L'i'), static_cast<std::wint_t>(0x130));
 }
 
 void TLanguageTest::releaseMonthIsInTheTextsLanguage_data() {
@@ -118,6 +177,23 @@ void TLanguageTest::releaseMonthIsInTheTextsLanguage_data() {
                       << "Wersja 1.0, listopad 2021, autorzy Ordalune";
   QTest::newRow("ru") << "ru"
                       << "Версия 1.0, ноябрь 2021, авторы Ordalune";
+  QTest::newRow("uk") << "uk"
+                      << "Версія 1.0, листопад 2021, автори Ordalune";
+  QTest::newRow("cs") << "cs"
+                      << "Verze 1.0, listopad 2021, autoři Ordalune";
+  QTest::newRow("tr") << "tr"
+                      << "Sürüm 1.0, Kasım 2021, Ordalune yazarları";
+  QTest::newRow("pt") << "pt"
+                      << "Versão 1.0, novembro de 2021, pelos autores do Ordalune";
+  QTest::newRow("ja") << "ja"
+                      << "バージョン 1.0、2021年11月、Ordalune の作者一同";
+  // The toolkit names the month of simplified Chinese in words.
+  QTest::newRow("zh_CN") << "zh_CN"
+                         << "版本 1.0，2021年十一月，Ordalune 作者";
+  QTest::newRow("zh_TW") << "zh_TW"
+                         << "版本 1.0，2021年11月，Ordalune 作者";
+  QTest::newRow("ko") << "ko"
+                      << "버전 1.0, 2021년 11월, Ordalune 제작자";
 }
 
 // The About box's month is named in the language of its texts, whatever the system's locale.

@@ -3,11 +3,13 @@
 // the information boxes, each on one line.
 #include "desktopservices.h"
 #include "playerlanguage.h"
+#include "scriptfont.h"
 #include "texts.h"
 #include "window_fixture.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -69,7 +71,33 @@ int MemoTextHeight(const QPlainTextEdit* memo) {
   return qCeil(height);
 }
 
-std::vector<TFit> Measure(TGameWindow& g, const std::map<QString, std::vector<int>>& englishLines) {
+// Where the ink of a memo's text ends, below the viewport's top: the lowest point of any of
+// its glyphs. A line with glyphs of a second face is as tall as that face's line (Noto Sans
+// CJK's is a quarter taller than DejaVu Sans's), with room below its glyphs: for such lines
+// this is what must stay inside the text area.
+int MemoInkBottom(const QPlainTextEdit* memo) {
+  const QTextDocument* document = memo->document();
+  qreal top = document->documentMargin();
+  qreal bottom = 0;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    const QRectF place = document->documentLayout()->blockBoundingRect(block); // lays it out
+    const QTextLayout* layout = block.layout();
+    for (int line = 0; line < layout->lineCount(); ++line) {
+      for (const QGlyphRun& run : layout->lineAt(line).glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+          bottom =
+              qMax(bottom, top + positions[i].y() + run.rawFont().boundingRect(glyphs[i]).bottom());
+      }
+    }
+    top += place.height();
+  }
+  return qCeil(bottom);
+}
+
+std::vector<TFit> Measure(TGameWindow& g, const std::map<QString, std::vector<int>>& englishLines,
+                          bool scriptFace) {
   std::vector<TFit> fits;
   auto* title = g.Find<QLabel>(QStringLiteral("StaticText1"));
   const QFontMetrics titleMetrics = title->fontMetrics();
@@ -100,8 +128,12 @@ std::vector<TFit> Measure(TGameWindow& g, const std::map<QString, std::vector<in
                       paragraphs[int(i)], lines[i], i < english.size() ? english[i] : 0,
                       QStringLiteral("lines")});
     }
-    fits.push_back({QStringLiteral("%1 height").arg(QLatin1String(name)), QString(),
-                    MemoTextHeight(memo), memo->viewport()->height(), QStringLiteral("px")});
+    // Every line's box inside the text area, where every line is of the window's family.
+    if (!scriptFace)
+      fits.push_back({QStringLiteral("%1 height").arg(QLatin1String(name)), QString(),
+                      MemoTextHeight(memo), memo->viewport()->height(), QStringLiteral("px")});
+    fits.push_back({QStringLiteral("%1 ink").arg(QLatin1String(name)), QString(),
+                    MemoInkBottom(memo), memo->viewport()->height(), QStringLiteral("px")});
   }
   // The menu bar's titles side by side within the window's width, none moved to an overflow.
   QMenuBar* bar = g.W().menuBar();
@@ -195,9 +227,14 @@ void TTranslationFitTest::everyTextFitsItsBox() {
   QFETCH(QString, language);
   QTranslator translator;
   QVERIFY(Install(translator, language));
+  // Measured in the faces the program gives the language, as the player sees it.
+  const QFont designed = QGuiApplication::font();
+  playerlanguage::UseScriptFamily(language);
   TGameWindow g;
-  const std::vector<TFit> fits = Measure(g, EnglishLines);
+  const std::vector<TFit> fits =
+      Measure(g, EnglishLines, !playerlanguage::ScriptFamily(language).isEmpty());
   QCoreApplication::removeTranslator(&translator);
+  QGuiApplication::setFont(designed);
   // The labels are measured in the designed font: the window's, regular, at its height.
   for (const char* name : {"btClear", "btClearAll", "btDone", "btShow"}) {
     const QFont font = g.Button(QLatin1String(name))->font();

@@ -1,0 +1,257 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>TfOrdalune</name>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>顯示答案</translation>
+    </message>
+    <message>
+        <source>Ordalune</source>
+        <translation>Ordalune</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>謎題</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新謎題</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>選項</translation>
+    </message>
+    <message>
+        <source>Puzzle size</source>
+        <translation>謎題大小</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>Source and copyright</source>
+        <translation>來源與版權</translation>
+    </message>
+    <message>
+        <source>&quot;Duzori zid Ozozori&quot; website</source>
+        <translation>「Duzori zid Ozozori」網站</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>Logic game: Ordalune.</source>
+        <translation>邏輯遊戲：Ordalune</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>規則</translation>
+    </message>
+    <message>
+        <source>About &quot;Ordalune&quot;</source>
+        <translation>關於 Ordalune</translation>
+    </message>
+    <message>
+        <source>You have successfully solved this Ordalune puzzle!</source>
+        <translation>恭喜！你成功解開了這道 Ordalune 謎題！</translation>
+    </message>
+    <message>
+        <source>Sorry. Your numbers are no valid solution of this Ordalune puzzle !</source>
+        <translation>很可惜，你填的數字不是這道 Ordalune 謎題的正確解答！</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>selected</source>
+        <translation>已選取</translation>
+    </message>
+    <message>
+        <source>focused</source>
+        <translation>有焦點</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>第 %1 列，第 %2 欄</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空白</translation>
+    </message>
+    <message>
+        <source>greater than %1</source>
+        <translation>大於%1</translation>
+    </message>
+    <message>
+        <source>less than %1</source>
+        <translation>小於%1</translation>
+    </message>
+    <message>
+        <source>%1 more than %2</source>
+        <translation>比%2大 %1</translation>
+    </message>
+    <message>
+        <source>%1 less than %2</source>
+        <translation>比%2小 %1</translation>
+    </message>
+    <message>
+        <source>%1 is greater than %2</source>
+        <translation>%1大於%2</translation>
+    </message>
+    <message>
+        <source>%1 is less than %2</source>
+        <translation>%1小於%2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2 is %3</source>
+        <translation>%1減%2等於 %3</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>第 %1 列：%2</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>第 %1 欄：%2</translation>
+    </message>
+    <message>
+        <source>deselected</source>
+        <translation>已取消選取</translation>
+    </message>
+    <message>
+        <source>edge</source>
+        <translation>已到邊緣</translation>
+    </message>
+    <message>
+        <source>board empty</source>
+        <translation>盤面已清空</translation>
+    </message>
+    <message numerus="yes">
+        <source>new %1 x %1 puzzle, %n clues</source>
+        <translation>
+            <numerusform>新謎題，%1 乘 %1，%n 個提示</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>next puzzle %1 x %1</source>
+        <translation>下一題 %1 乘 %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>盤面</translation>
+    </message>
+    <message>
+        <source>%1 by %1 cells. F6 enters and leaves the board; arrows move, digits write, Delete clears, R reads the row, C the column; Alt+S shows the solution.</source>
+        <translation>%1 乘 %1 個格子。F6 進入和離開盤面；方向鍵移動，數字鍵填寫，Delete 清除，R 朗讀該列，C 朗讀該欄；Alt+S 顯示答案。</translation>
+    </message>
+    <message>
+        <source>F6 enters the board; arrows move, digits write, Delete clears, R reads the row, C the column; Alt+S shows the solution; Ctrl+N starts a new puzzle.</source>
+        <translation>F6 進入盤面；方向鍵移動，數字鍵填寫，Delete 清除，R 朗讀該列，C 朗讀該欄；Alt+S 顯示答案；Ctrl+N 開始新謎題。</translation>
+    </message>
+</context>
+<context>
+    <name>texts</name>
+    <message>
+        <source>en</source>
+        <comment>the language of this translation, as in its file name</comment>
+        <translation>zh_TW</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the release month: the month&apos;s name, then the year</comment>
+        <translation>%2年%1</translation>
+    </message>
+    <message>
+        <source>Ordalune rules:</source>
+        <translation>Ordalune 規則：</translation>
+    </message>
+    <message>
+        <source>1. In each field of the NxN grid, write numbers from 1 to N.</source>
+        <translation>1. 在 N×N 方格的每一格中填入 1 到 N 的數字。</translation>
+    </message>
+    <message>
+        <source>2. In each row and each column, each number must be written exactly once.</source>
+        <translation>2. 每一列和每一欄中，每個數字都必須剛好出現一次。</translation>
+    </message>
+    <message>
+        <source>3. A comparison operator between two fields indicates which of these fields&apos; numbers is the biggest (&gt;) resp. smallest (&lt;).</source>
+        <translation>3. 兩格之間的比較符號表示這兩格中哪個數字較大（&gt;）或較小（&lt;）。</translation>
+    </message>
+    <message>
+        <source>4. A number between two fields indicates the difference of these fields&apos; numbers.</source>
+        <translation>4. 兩格之間的數字表示這兩格數字的差。</translation>
+    </message>
+    <message>
+        <source>Ordalune application help:</source>
+        <translation>Ordalune 說明：</translation>
+    </message>
+    <message>
+        <source>Click the field, where you want to place a number, then click a number button to write it into the selected field. Use the &quot;Clear&quot; button to clear the selected field.</source>
+        <comment>&quot;Clear&quot; is the button&apos;s text</comment>
+        <translation>點按要填數字的格子，再點按數字按鈕，把數字填入選取的格子。「清除」按鈕會清除選取格子裡的數字。</translation>
+    </message>
+    <message>
+        <source>When you have written all your numbers, push the &quot;Done&quot; button to check the solution.</source>
+        <comment>&quot;Done&quot; is the button&apos;s text</comment>
+        <translation>填完所有數字後，按下「完成」按鈕檢查答案。</translation>
+    </message>
+    <message>
+        <source>Logic game: Ordalune.</source>
+        <translation>邏輯遊戲：Ordalune</translation>
+    </message>
+    <message>
+        <source>Fill the grid fields with numbers from 1 to N, in a way, that all comparison relationships </source>
+        <comment>joined directly to the next piece: ends with a space</comment>
+        <translation>在方格的每一格中填入 1 到 N </translation>
+    </message>
+    <message>
+        <source>and difference operations are fulfilled.</source>
+        <translation>的數字，使所有比較關係和差值都成立。</translation>
+    </message>
+    <message>
+        <source>Version %1, %2, by the Ordalune authors (%3).</source>
+        <comment>the version, the release month, the authors&apos; web address</comment>
+        <translation>版本 %1，%2，Ordalune 作者（%3）。</translation>
+    </message>
+    <message>
+        <source>See also: Source and copyright.</source>
+        <comment>&quot;Source and copyright&quot; is the Help menu&apos;s entry</comment>
+        <translation>另請參閱：來源與版權。</translation>
+    </message>
+    <message>
+        <source>The Ordalune puzzle was found on the puzzle website %1. </source>
+        <comment>the website&apos;s address; joined directly to the next piece: ends with a space</comment>
+        <translation>Ordalune 謎題見於謎題網站 %1。 </translation>
+    </message>
+    <message>
+        <source>This logic puzzle, also known under another name, is a variant of a grid puzzle built on comparison signs; it may first have been published in a Japanese puzzle magazine, in its issue of June 2001, and may be in the public domain. </source>
+        <comment>joined directly to the next piece: ends with a space</comment>
+        <translation>這個邏輯謎題另有其他名稱，是一種以比較符號為基礎的方格謎題；它可能最早刊登於某本日本謎題雜誌的 2001 年 6 月號，並可能屬於公有領域。 </translation>
+    </message>
+    <message>
+        <source>The Ordalune application is freeware and open source, like all the puzzle and other applications on the Ordalune authors&apos; website %1.</source>
+        <comment>the authors&apos; web address</comment>
+        <translation>Ordalune 應用程式是免費的開放原始碼軟體，Ordalune 作者網站 %1 上的所有謎題和其他應用程式也都是如此。</translation>
+    </message>
+</context>
+</TS>
