@@ -5,18 +5,22 @@
     <name>TfOrdalune</name>
     <message>
         <source>Clear</source>
+        <extracomment>A button&apos;s label, at most 88 px of the window font: it empties the selected cell. Clear all, beside it, empties the whole board; a listener hears only the two names, so the two labels must not read as the same action.</extracomment>
         <translation>Apagar</translation>
     </message>
     <message>
         <source>Clear all</source>
+        <extracomment>A button&apos;s label, at most 88 px of the window font: it empties the whole board. Clear, beside it, empties the selected cell only: say &quot;all&quot; or &quot;start over&quot;, with no verb that the help memo uses for Clear.</extracomment>
         <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Done</source>
+        <extracomment>A button&apos;s label, at most 88 px of the window font: it checks the numbers written.</extracomment>
         <translation>Pronto</translation>
     </message>
     <message>
         <source>Show</source>
+        <extracomment>A button&apos;s label, at most 88 px of the window font: after a failed check it writes the solution into the board.</extracomment>
         <translation>Solução</translation>
     </message>
     <message>
@@ -84,18 +88,22 @@
     <name>Words</name>
     <message>
         <source>selected</source>
+        <extracomment>A cell&apos;s state, spoken after its place and content (&quot;row 2, column 3, 5, selected&quot;) or after its content in a whole row (&quot;5 selected&quot;): agrees with the word for a cell.</extracomment>
         <translation>selecionada</translation>
     </message>
     <message>
         <source>focused</source>
+        <extracomment>A cell&apos;s state, spoken after its place and content: the cell has the keyboard focus but is not selected. Agrees with the word for a cell; say it as the desktop&apos;s screen readers say &quot;focused&quot;.</extracomment>
         <translation>com foco</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
+        <extracomment>A cell&apos;s place: %1 its row, %2 its column, counted from 1. Spoken before the cell&apos;s content and state (&quot;row 2, column 3, empty, selected&quot;) and inside the clue marks&apos; names.</extracomment>
         <translation>linha %1, coluna %2</translation>
     </message>
     <message>
         <source>empty</source>
+        <extracomment>A cell&apos;s content when it holds no number, spoken after its place (&quot;row 2, column 3, empty&quot;) or in a whole row (&quot;5, empty, 3&quot;): agrees with the word for a cell.</extracomment>
         <translation>vazia</translation>
     </message>
     <message>
@@ -116,49 +124,47 @@
     </message>
     <message>
         <source>%1 is greater than %2</source>
+        <extracomment>A comparison mark&apos;s name: %1 and %2 are the two cells&apos; places (&quot;row 1, column 1&quot;), whose numbers the mark compares; the comparison agrees with the word for a cell.</extracomment>
         <translation>%1 é maior do que %2</translation>
     </message>
     <message>
         <source>%1 is less than %2</source>
+        <extracomment>A comparison mark&apos;s name: %1 and %2 are the two cells&apos; places (&quot;row 1, column 1&quot;), whose numbers the mark compares; the comparison agrees with the word for a cell.</extracomment>
         <translation>%1 é menor do que %2</translation>
     </message>
     <message>
         <source>%1 minus %2 is %3</source>
+        <extracomment>A difference mark&apos;s name: %1 and %2 are the two cells&apos; places (&quot;row 1, column 1&quot;), %3 the difference of their numbers.</extracomment>
         <translation>%1 menos %2 é igual a %3</translation>
     </message>
     <message>
         <source>row %1: %2</source>
+        <extracomment>A whole row read out: %1 the row&apos;s number, %2 its cells&apos; contents and states joined by commas (&quot;5, empty, 3 selected&quot;).</extracomment>
         <translation>linha %1: %2</translation>
     </message>
     <message>
         <source>column %1: %2</source>
+        <extracomment>A whole column read out: %1 the column&apos;s number, %2 its cells&apos; contents and states joined by commas (&quot;5, empty, 3 selected&quot;).</extracomment>
         <translation>coluna %1: %2</translation>
     </message>
     <message>
         <source>deselected</source>
+        <extracomment>Spoken alone when the player deselects the focused cell: agrees with the word for a cell; say it as the desktop&apos;s screen readers say &quot;unselected&quot;.</extracomment>
         <translation>desselecionada</translation>
     </message>
     <message>
         <source>edge</source>
+        <extracomment>Spoken alone when an arrow key meets the board&apos;s edge.</extracomment>
         <translation>limite</translation>
     </message>
     <message>
         <source>board empty</source>
+        <extracomment>Spoken alone when Clear all has emptied every cell of the board.</extracomment>
         <translation>tabuleiro vazio</translation>
-    </message>
-    <message numerus="yes">
-        <source>new %1 x %1 puzzle, %n clues</source>
-        <translation>
-            <numerusform>novo quebra-cabeças %1 por %1, %n pista</numerusform>
-            <numerusform>novo quebra-cabeças %1 por %1, %n pistas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>next puzzle %1 x %1</source>
-        <translation>próximo quebra-cabeças %1 por %1</translation>
     </message>
     <message>
         <source>Board</source>
+        <extracomment>The board&apos;s name, as a screen reader names the grid of cells.</extracomment>
         <translation>Tabuleiro</translation>
     </message>
     <message>
@@ -169,89 +175,110 @@
         <source>F6 enters the board; arrows move, digits write, Delete clears, R reads the row, C the column; Alt+S shows the solution; Ctrl+N starts a new puzzle.</source>
         <translation>F6 entra no tabuleiro; as setas movem, os algarismos escrevem, Delete apaga, R lê a linha, C a coluna; Alt+S mostra a solução; Ctrl+N começa um novo quebra-cabeças.</translation>
     </message>
+    <message numerus="yes">
+        <source>new %1 by %1 puzzle, %n clues</source>
+        <extracomment>Spoken at a new puzzle: %1 its size (&quot;new 6 by 6 puzzle&quot;), %n its number of clues. Say the size in words, as in &quot;%1 by %1 cells&quot;: a speech synthesiser spells a letter x.</extracomment>
+        <translation>
+            <numerusform>novo quebra-cabeças %1 por %1, %n pista</numerusform>
+            <numerusform>novo quebra-cabeças %1 por %1, %n pistas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>next puzzle %1 by %1</source>
+        <extracomment>Spoken when the player chooses the next puzzle&apos;s size: %1 the size (&quot;next puzzle 5 by 5&quot;). Say the size in words, as in &quot;%1 by %1 cells&quot;: a speech synthesiser spells a letter x.</extracomment>
+        <translation>próximo quebra-cabeças %1 por %1</translation>
+    </message>
 </context>
 <context>
     <name>texts</name>
     <message>
-        <source>en</source>
-        <comment>the language of this translation, as in its file name</comment>
-        <translation>pt</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>the release month: the month&apos;s name, then the year</comment>
-        <translation>%1 de %2</translation>
-    </message>
-    <message>
         <source>Ordalune rules:</source>
+        <extracomment>The rules memo&apos;s heading, followed by its four numbered rules, one paragraph each.</extracomment>
         <translation>Regras do Ordalune:</translation>
     </message>
     <message>
         <source>1. In each field of the NxN grid, write numbers from 1 to N.</source>
+        <extracomment>A paragraph of the rules memo (one line): a field is a cell of the board.</extracomment>
         <translation>1. Em cada casa da grelha NxN, escreva um número de 1 a N.</translation>
     </message>
     <message>
         <source>2. In each row and each column, each number must be written exactly once.</source>
+        <extracomment>A paragraph of the rules memo (one line).</extracomment>
         <translation>2. Em cada linha e em cada coluna, cada número tem de aparecer exatamente uma vez.</translation>
     </message>
     <message>
         <source>3. A comparison operator between two fields indicates which of these fields&apos; numbers is the biggest (&gt;) resp. smallest (&lt;).</source>
+        <extracomment>A paragraph of the rules memo (two lines): the comparison signs between two cells.</extracomment>
         <translation>3. Um sinal de comparação entre duas casas indica qual dos seus números é o maior (&gt;) ou o menor (&lt;).</translation>
     </message>
     <message>
         <source>4. A number between two fields indicates the difference of these fields&apos; numbers.</source>
+        <extracomment>A paragraph of the rules memo (one line): the difference marks between two cells.</extracomment>
         <translation>4. Um número entre duas casas indica a diferença entre os seus números.</translation>
     </message>
     <message>
         <source>Ordalune application help:</source>
+        <extracomment>The help memo&apos;s heading, followed by two paragraphs.</extracomment>
         <translation>Ajuda do Ordalune:</translation>
     </message>
     <message>
+        <source>Logic game: Ordalune.</source>
+        <extracomment>The About box&apos;s first line.</extracomment>
+        <translation>Jogo de lógica: Ordalune.</translation>
+    </message>
+    <message>
+        <source>and difference operations are fulfilled.</source>
+        <extracomment>The second half of the sentence that &quot;Fill the grid fields with numbers from 1 to N, in a way, that all comparison relationships &quot; begins.</extracomment>
+        <translation>e de diferença sejam cumpridas.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation, as in its file name: it names the release month.</extracomment>
+        <translation>pt</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>The release month in the About box&apos;s version line: %1 the month&apos;s name, %2 the year.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
         <source>Click the field, where you want to place a number, then click a number button to write it into the selected field. Use the &quot;Clear&quot; button to clear the selected field.</source>
-        <comment>&quot;Clear&quot; is the button&apos;s text</comment>
+        <extracomment>A paragraph of the help memo (three lines). &quot;Clear&quot; is the label of the button that empties the selected cell: quote its label as translated, and describe it with its own verb, never with the verb of Clear all, which empties the whole board.</extracomment>
         <translation>Clique na casa onde quer colocar um número e, depois, num botão de número para o escrever na casa selecionada. O botão «Apagar» apaga o número da casa selecionada.</translation>
     </message>
     <message>
         <source>When you have written all your numbers, push the &quot;Done&quot; button to check the solution.</source>
-        <comment>&quot;Done&quot; is the button&apos;s text</comment>
+        <extracomment>A paragraph of the help memo (two lines). &quot;Done&quot; is the button&apos;s label, as translated.</extracomment>
         <translation>Quando tiver escrito todos os números, clique no botão «Pronto» para verificar a solução.</translation>
     </message>
     <message>
-        <source>Logic game: Ordalune.</source>
-        <translation>Jogo de lógica: Ordalune.</translation>
-    </message>
-    <message>
         <source>Fill the grid fields with numbers from 1 to N, in a way, that all comparison relationships </source>
-        <comment>joined directly to the next piece: ends with a space</comment>
+        <extracomment>The first half of one sentence of the About box: the next piece, &quot;and difference operations are fulfilled.&quot;, follows directly. Keep the space at the end.</extracomment>
         <translation>Preencha as casas da grelha com números de 1 a N, de modo que todas as relações de comparação </translation>
     </message>
     <message>
-        <source>and difference operations are fulfilled.</source>
-        <translation>e de diferença sejam cumpridas.</translation>
-    </message>
-    <message>
         <source>Version %1, %2, by the Ordalune authors (%3).</source>
-        <comment>the version, the release month, the authors&apos; web address</comment>
+        <extracomment>A line of the About box: %1 the version, %2 the release month, %3 the authors&apos; web address.</extracomment>
         <translation>Versão %1, %2, pelos autores do Ordalune (%3).</translation>
     </message>
     <message>
         <source>See also: Source and copyright.</source>
-        <comment>&quot;Source and copyright&quot; is the Help menu&apos;s entry</comment>
+        <extracomment>The About box&apos;s last line. &quot;Source and copyright&quot; is the Help menu&apos;s entry, as translated.</extracomment>
         <translation>Ver também: Origem e direitos de autor.</translation>
     </message>
     <message>
         <source>The Ordalune puzzle was found on the puzzle website %1. </source>
-        <comment>the website&apos;s address; joined directly to the next piece: ends with a space</comment>
+        <extracomment>The first sentence of the credits box&apos;s one paragraph, where the puzzle was found (not where it comes from): %1 the website&apos;s address. The next sentence follows directly: keep the space at the end.</extracomment>
         <translation>O quebra-cabeças Ordalune foi encontrado no sítio web de quebra-cabeças %1. </translation>
     </message>
     <message>
         <source>This logic puzzle, also known under another name, is a variant of a grid puzzle built on comparison signs; it may first have been published in a Japanese puzzle magazine, in its issue of June 2001, and may be in the public domain. </source>
-        <comment>joined directly to the next piece: ends with a space</comment>
+        <extracomment>The second sentence of the credits box&apos;s paragraph: both &quot;may&quot; are guesses. The last sentence follows directly: keep the space at the end.</extracomment>
         <translation>Este quebra-cabeças lógico, também conhecido por outro nome, é uma variante de um quebra-cabeças de grelha baseado em sinais de comparação; poderá ter sido publicado pela primeira vez numa revista japonesa de quebra-cabeças, na edição de junho de 2001, e poderá estar no domínio público. </translation>
     </message>
     <message>
         <source>The Ordalune application is freeware and open source, like all the puzzle and other applications on the Ordalune authors&apos; website %1.</source>
-        <comment>the authors&apos; web address</comment>
+        <extracomment>The last sentence of the credits box&apos;s paragraph: %1 the authors&apos; web address.</extracomment>
         <translation>A aplicação Ordalune é gratuita e de código aberto, como todas as aplicações de quebra-cabeças e outras do sítio web dos autores do Ordalune %1.</translation>
     </message>
 </context>

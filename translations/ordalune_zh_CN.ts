@@ -5,18 +5,22 @@
     <name>TfOrdalune</name>
     <message>
         <source>Clear</source>
+        <extracomment>A button&apos;s label, at most 88 px of the window font: it empties the selected cell. Clear all, beside it, empties the whole board; a listener hears only the two names, so the two labels must not read as the same action.</extracomment>
         <translation>清除</translation>
     </message>
     <message>
         <source>Clear all</source>
+        <extracomment>A button&apos;s label, at most 88 px of the window font: it empties the whole board. Clear, beside it, empties the selected cell only: say &quot;all&quot; or &quot;start over&quot;, with no verb that the help memo uses for Clear.</extracomment>
         <translation>全部清除</translation>
     </message>
     <message>
         <source>Done</source>
+        <extracomment>A button&apos;s label, at most 88 px of the window font: it checks the numbers written.</extracomment>
         <translation>完成</translation>
     </message>
     <message>
         <source>Show</source>
+        <extracomment>A button&apos;s label, at most 88 px of the window font: after a failed check it writes the solution into the board.</extracomment>
         <translation>显示答案</translation>
     </message>
     <message>
@@ -84,18 +88,22 @@
     <name>Words</name>
     <message>
         <source>selected</source>
+        <extracomment>A cell&apos;s state, spoken after its place and content (&quot;row 2, column 3, 5, selected&quot;) or after its content in a whole row (&quot;5 selected&quot;): agrees with the word for a cell.</extracomment>
         <translation>已选中</translation>
     </message>
     <message>
         <source>focused</source>
+        <extracomment>A cell&apos;s state, spoken after its place and content: the cell has the keyboard focus but is not selected. Agrees with the word for a cell; say it as the desktop&apos;s screen readers say &quot;focused&quot;.</extracomment>
         <translation>有焦点</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
+        <extracomment>A cell&apos;s place: %1 its row, %2 its column, counted from 1. Spoken before the cell&apos;s content and state (&quot;row 2, column 3, empty, selected&quot;) and inside the clue marks&apos; names.</extracomment>
         <translation>第 %1 行，第 %2 列</translation>
     </message>
     <message>
         <source>empty</source>
+        <extracomment>A cell&apos;s content when it holds no number, spoken after its place (&quot;row 2, column 3, empty&quot;) or in a whole row (&quot;5, empty, 3&quot;): agrees with the word for a cell.</extracomment>
         <translation>空白</translation>
     </message>
     <message>
@@ -116,48 +124,47 @@
     </message>
     <message>
         <source>%1 is greater than %2</source>
+        <extracomment>A comparison mark&apos;s name: %1 and %2 are the two cells&apos; places (&quot;row 1, column 1&quot;), whose numbers the mark compares; the comparison agrees with the word for a cell.</extracomment>
         <translation>%1大于%2</translation>
     </message>
     <message>
         <source>%1 is less than %2</source>
+        <extracomment>A comparison mark&apos;s name: %1 and %2 are the two cells&apos; places (&quot;row 1, column 1&quot;), whose numbers the mark compares; the comparison agrees with the word for a cell.</extracomment>
         <translation>%1小于%2</translation>
     </message>
     <message>
         <source>%1 minus %2 is %3</source>
+        <extracomment>A difference mark&apos;s name: %1 and %2 are the two cells&apos; places (&quot;row 1, column 1&quot;), %3 the difference of their numbers.</extracomment>
         <translation>%1减%2等于 %3</translation>
     </message>
     <message>
         <source>row %1: %2</source>
+        <extracomment>A whole row read out: %1 the row&apos;s number, %2 its cells&apos; contents and states joined by commas (&quot;5, empty, 3 selected&quot;).</extracomment>
         <translation>第 %1 行：%2</translation>
     </message>
     <message>
         <source>column %1: %2</source>
+        <extracomment>A whole column read out: %1 the column&apos;s number, %2 its cells&apos; contents and states joined by commas (&quot;5, empty, 3 selected&quot;).</extracomment>
         <translation>第 %1 列：%2</translation>
     </message>
     <message>
         <source>deselected</source>
+        <extracomment>Spoken alone when the player deselects the focused cell: agrees with the word for a cell; say it as the desktop&apos;s screen readers say &quot;unselected&quot;.</extracomment>
         <translation>已取消选中</translation>
     </message>
     <message>
         <source>edge</source>
+        <extracomment>Spoken alone when an arrow key meets the board&apos;s edge.</extracomment>
         <translation>已到边缘</translation>
     </message>
     <message>
         <source>board empty</source>
+        <extracomment>Spoken alone when Clear all has emptied every cell of the board.</extracomment>
         <translation>盘面已清空</translation>
-    </message>
-    <message numerus="yes">
-        <source>new %1 x %1 puzzle, %n clues</source>
-        <translation>
-            <numerusform>新谜题，%1 乘 %1，%n 条提示</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>next puzzle %1 x %1</source>
-        <translation>下一题 %1 乘 %1</translation>
     </message>
     <message>
         <source>Board</source>
+        <extracomment>The board&apos;s name, as a screen reader names the grid of cells.</extracomment>
         <translation>盘面</translation>
     </message>
     <message>
@@ -168,89 +175,109 @@
         <source>F6 enters the board; arrows move, digits write, Delete clears, R reads the row, C the column; Alt+S shows the solution; Ctrl+N starts a new puzzle.</source>
         <translation>F6 进入盘面；方向键移动，数字键填写，Delete 清除，R 朗读该行，C 朗读该列；Alt+S 显示答案；Ctrl+N 开始新谜题。</translation>
     </message>
+    <message numerus="yes">
+        <source>new %1 by %1 puzzle, %n clues</source>
+        <extracomment>Spoken at a new puzzle: %1 its size (&quot;new 6 by 6 puzzle&quot;), %n its number of clues. Say the size in words, as in &quot;%1 by %1 cells&quot;: a speech synthesiser spells a letter x.</extracomment>
+        <translation>
+            <numerusform>新谜题，%1 乘 %1，%n 条提示</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>next puzzle %1 by %1</source>
+        <extracomment>Spoken when the player chooses the next puzzle&apos;s size: %1 the size (&quot;next puzzle 5 by 5&quot;). Say the size in words, as in &quot;%1 by %1 cells&quot;: a speech synthesiser spells a letter x.</extracomment>
+        <translation>下一题 %1 乘 %1</translation>
+    </message>
 </context>
 <context>
     <name>texts</name>
     <message>
-        <source>en</source>
-        <comment>the language of this translation, as in its file name</comment>
-        <translation>zh_CN</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>the release month: the month&apos;s name, then the year</comment>
-        <translation>%2年%1</translation>
-    </message>
-    <message>
         <source>Ordalune rules:</source>
+        <extracomment>The rules memo&apos;s heading, followed by its four numbered rules, one paragraph each.</extracomment>
         <translation>Ordalune 规则：</translation>
     </message>
     <message>
         <source>1. In each field of the NxN grid, write numbers from 1 to N.</source>
+        <extracomment>A paragraph of the rules memo (one line): a field is a cell of the board.</extracomment>
         <translation>1. 在 N×N 方格的每一格中填入 1 到 N 的数字。</translation>
     </message>
     <message>
         <source>2. In each row and each column, each number must be written exactly once.</source>
+        <extracomment>A paragraph of the rules memo (one line).</extracomment>
         <translation>2. 每一行和每一列中，每个数字都必须恰好出现一次。</translation>
     </message>
     <message>
         <source>3. A comparison operator between two fields indicates which of these fields&apos; numbers is the biggest (&gt;) resp. smallest (&lt;).</source>
+        <extracomment>A paragraph of the rules memo (two lines): the comparison signs between two cells.</extracomment>
         <translation>3. 两格之间的比较符号表示这两格中哪个数字较大（&gt;）或较小（&lt;）。</translation>
     </message>
     <message>
         <source>4. A number between two fields indicates the difference of these fields&apos; numbers.</source>
+        <extracomment>A paragraph of the rules memo (one line): the difference marks between two cells.</extracomment>
         <translation>4. 两格之间的数字表示这两格数字之差。</translation>
     </message>
     <message>
         <source>Ordalune application help:</source>
+        <extracomment>The help memo&apos;s heading, followed by two paragraphs.</extracomment>
         <translation>Ordalune 帮助：</translation>
     </message>
     <message>
+        <source>Logic game: Ordalune.</source>
+        <extracomment>The About box&apos;s first line.</extracomment>
+        <translation>逻辑游戏：Ordalune</translation>
+    </message>
+    <message>
+        <source>and difference operations are fulfilled.</source>
+        <extracomment>The second half of the sentence that &quot;Fill the grid fields with numbers from 1 to N, in a way, that all comparison relationships &quot; begins.</extracomment>
+        <translation>的数字，使所有比较关系和差值都成立。</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation, as in its file name: it names the release month.</extracomment>
+        <translation>zh_CN</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>The release month in the About box&apos;s version line: %1 the month&apos;s name, %2 the year.</extracomment>
+        <translation>%2年%1</translation>
+    </message>
+    <message>
         <source>Click the field, where you want to place a number, then click a number button to write it into the selected field. Use the &quot;Clear&quot; button to clear the selected field.</source>
-        <comment>&quot;Clear&quot; is the button&apos;s text</comment>
+        <extracomment>A paragraph of the help memo (three lines). &quot;Clear&quot; is the label of the button that empties the selected cell: quote its label as translated, and describe it with its own verb, never with the verb of Clear all, which empties the whole board.</extracomment>
         <translation>点击要填数字的格子，再点击数字按钮，把数字填入选中的格子。“清除”按钮清除选中格子里的数字。</translation>
     </message>
     <message>
         <source>When you have written all your numbers, push the &quot;Done&quot; button to check the solution.</source>
-        <comment>&quot;Done&quot; is the button&apos;s text</comment>
+        <extracomment>A paragraph of the help memo (two lines). &quot;Done&quot; is the button&apos;s label, as translated.</extracomment>
         <translation>填完所有数字后，点击“完成”按钮检查答案。</translation>
     </message>
     <message>
-        <source>Logic game: Ordalune.</source>
-        <translation>逻辑游戏：Ordalune</translation>
-    </message>
-    <message>
         <source>Fill the grid fields with numbers from 1 to N, in a way, that all comparison relationships </source>
-        <comment>joined directly to the next piece: ends with a space</comment>
+        <extracomment>The first half of one sentence of the About box: the next piece, &quot;and difference operations are fulfilled.&quot;, follows directly. Keep the space at the end.</extracomment>
         <translation>在方格的每一格中填入 1 到 N </translation>
     </message>
     <message>
-        <source>and difference operations are fulfilled.</source>
-        <translation>的数字，使所有比较关系和差值都成立。</translation>
-    </message>
-    <message>
         <source>Version %1, %2, by the Ordalune authors (%3).</source>
-        <comment>the version, the release month, the authors&apos; web address</comment>
+        <extracomment>A line of the About box: %1 the version, %2 the release month, %3 the authors&apos; web address.</extracomment>
         <translation>版本 %1，%2，Ordalune 作者（%3）。</translation>
     </message>
     <message>
         <source>See also: Source and copyright.</source>
-        <comment>&quot;Source and copyright&quot; is the Help menu&apos;s entry</comment>
+        <extracomment>The About box&apos;s last line. &quot;Source and copyright&quot; is the Help menu&apos;s entry, as translated.</extracomment>
         <translation>另见：来源与版权。</translation>
     </message>
     <message>
         <source>The Ordalune puzzle was found on the puzzle website %1. </source>
-        <comment>the website&apos;s address; joined directly to the next piece: ends with a space</comment>
+        <extracomment>The first sentence of the credits box&apos;s one paragraph, where the puzzle was found (not where it comes from): %1 the website&apos;s address. The next sentence follows directly: keep the space at the end.</extracomment>
         <translation>Ordalune 谜题见于谜题网站 %1。 </translation>
     </message>
     <message>
         <source>This logic puzzle, also known under another name, is a variant of a grid puzzle built on comparison signs; it may first have been published in a Japanese puzzle magazine, in its issue of June 2001, and may be in the public domain. </source>
-        <comment>joined directly to the next piece: ends with a space</comment>
+        <extracomment>The second sentence of the credits box&apos;s paragraph: both &quot;may&quot; are guesses. The last sentence follows directly: keep the space at the end.</extracomment>
         <translation>这个逻辑谜题另有其他名称，是一种基于比较符号的方格谜题；它可能最早发表于某本日本谜题杂志的 2001 年 6 月号，并可能属于公有领域。 </translation>
     </message>
     <message>
         <source>The Ordalune application is freeware and open source, like all the puzzle and other applications on the Ordalune authors&apos; website %1.</source>
-        <comment>the authors&apos; web address</comment>
+        <extracomment>The last sentence of the credits box&apos;s paragraph: %1 the authors&apos; web address.</extracomment>
         <translation>Ordalune 应用程序是免费的开源软件，Ordalune 作者网站 %1 上的所有谜题和其他应用程序也都是如此。</translation>
     </message>
 </context>

@@ -38,6 +38,14 @@ const std::map<QString, TClearWords> ClearWords = {
     {"pl", {"od nowa", {"od now", "czyś", "czysz", "wyczy"}}},
     {"pt_BR", {"reiniciar", {"reinici", "limp"}}},
     {"ru", {"заново", {"занов", "очищ", "очист"}}},
+    {"zh_CN", {"全部", {}}},
+    {"zh_TW", {"全部", {}}},
+    {"ja", {"すべて", {}}},
+    {"ko", {"모두", {}}},
+    {"tr", {"sıfırla", {"sıfır"}}},
+    {"uk", {"заново", {"занов"}}},
+    {"cs", {"znovu", {"znov"}}},
+    {"pt", {"reiniciar", {"reinici"}}},
 };
 
 // The texts whose words depend on what they describe, or that are joined with others:
@@ -156,10 +164,15 @@ void TCatalogueTest::everyCatalogue() {
              qPrintable(QStringLiteral("\"%1\" says \"%2\"").arg(aboutClear, stem)));
   }
 
-  // The size is said in words: "6 by 6", not a letter x that a synthesiser spells.
-  static const QRegularExpression aWord(QStringLiteral("^\\p{L}{2,}$"));
-  for (const auto& [text, size] : spoken)
-    QVERIFY2(aWord.match(BetweenSizes(text, size)).hasMatch(), qPrintable(text));
+  // The size is said in words: "6 by 6", not a letter x that a synthesiser spells. A word
+  // may be one character in the languages written in Han or Hangul ("6行6列").
+  static const QRegularExpression inWords(QStringLiteral("^[\\p{L}\\s]+$"));
+  static const QRegularExpression aLetterX(QStringLiteral("(?<!\\p{L})[xX×хХ](?!\\p{L})"));
+  for (const auto& [text, size] : spoken) {
+    const QString between = BetweenSizes(text, size);
+    QVERIFY2(inWords.match(between).hasMatch() && !aLetterX.match(between).hasMatch(),
+             qPrintable(text));
+  }
 
   if (language == QLatin1String("en"))
     return; // the texts as written: no translation file
