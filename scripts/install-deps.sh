@@ -22,6 +22,10 @@ packages=(
   xvfb xdotool x11-utils icewm openbox fonts-dejavu-core
   desktop-file-utils appstream
   dbus-daemon at-spi2-core
+  # what a listener hears, from the screen reader itself: Orca, and speech-dispatcher, whose
+  # dummy output makes no sound; the tests only, not the game
+  orca speech-dispatcher
+  locales # the locales that the language tests start the game under, generated below
   valgrind
 )
 for extra in "$@"; do
@@ -39,16 +43,31 @@ for extra in "$@"; do
   esac
 done
 
+# The game chooses its language from the C library's messages locale, which is C where the
+# locale named is not generated.
+locales=(de_DE en_GB fr_FR ja_JP pt_PT ru_RU)
+
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+have=$(locale -a 2>/dev/null || true)
+missing_locales=()
+for l in "${locales[@]}"; do
+  grep -qx "$l.utf8" <<<"$have" || missing_locales+=("$l")
+done
+[[ ${#missing[@]} -eq 0 && ${#missing_locales[@]} -eq 0 ]] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
-"${apt[@]}" update -q
-"${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "Installing: ${missing[*]}"
+  apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
+  "${apt[@]}" update -q
+  "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"
+fi
+for l in "${missing_locales[@]}"; do
+  echo "Generating the locale $l.UTF-8"
+  "${sudo[@]}" localedef -i "$l" -c -f UTF-8 "$l.UTF-8"
+done
