@@ -51,7 +51,10 @@ void TAnnouncer::CellWritten(TStaticText* cell, const QString& before, const QSt
                              bool speak) {
   if (!QAccessible::isActive())
     return;
-  if (before != after && (speak || cell->hasFocus())) {
+  // A number cleared from the focused cell is the focus arriving afresh alone: a removal of
+  // text besides would have a screen reader echo the removed digit for BackSpace (Orca).
+  const bool cleared = speak && cell->hasFocus() && after.isEmpty();
+  if (before != after && (speak || cell->hasFocus()) && !cleared) {
     // The text is the cell's name, in which the number follows the place.
     const auto at =
         static_cast<int>(spoken::PlaceName(cell->CellRow(), cell->CellCol()).size()) + 2;
