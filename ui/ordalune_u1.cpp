@@ -191,6 +191,10 @@ void TfOrdalune::BuildBoard(QWidget* client) {
         // While the board has the keyboard focus, the focus stays on the selected cell.
         if (Board->FocusRow() != -1 && SelRow != -1)
           Board->FocusCell(SelRow, SelCol);
+        // A screen reader takes the clicked cell for its focus without a word (Orca), so the
+        // selection is said.
+        if (SelRow == r && SelCol == c)
+          Announcer->SayName(CellLabels[r][c]);
       });
     }
   }

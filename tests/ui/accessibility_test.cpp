@@ -762,6 +762,12 @@ void TAccessibilityTest::deselectionIsSaidOnce() {
     Key(how == 1 ? Qt::Key_Return : Qt::Key_Space);
   QVERIFY(!g.Text(0, 0)->IsSelected());
   QCOMPARE(announcer->accessibleName(), said);
+  // Selected again by a click, the cell is said: a screen reader takes a clicked cell for
+  // its focus without a word.
+  if (how == 0) {
+    g.ClickCell(0, 0);
+    QCOMPARE(announcer->accessibleName(), QStringLiteral("row 1, column 1, empty, selected"));
+  }
 }
 
 // BackSpace is Delete: the focused cell is told afresh, with no change of text that a screen

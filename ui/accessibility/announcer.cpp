@@ -35,6 +35,10 @@ void TAnnouncer::Say(const QString& words) {
     Send(this, QAccessible::ObjectShow);
 }
 
+void TAnnouncer::SayName(QWidget* widget) {
+  Say(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name));
+}
+
 void TAnnouncer::CellSelected(TStaticText* cell) {
   if (!QAccessible::isActive())
     return;
@@ -66,7 +70,7 @@ void TAnnouncer::CellWritten(TStaticText* cell, const QString& before, const QSt
   if (cell->hasFocus())
     FocusAfresh(cell);
   else
-    Say(QAccessible::queryAccessibleInterface(cell)->text(QAccessible::Name));
+    SayName(cell);
 }
 
 void TAnnouncer::CellFocusChanged(TStaticText* cell) {
