@@ -25,9 +25,11 @@ struct TUtterance {
   }
 };
 
-// An action and when it was done; what Orca spoke until the next one is its.
+// An action and when it was done; what Orca spoke until the next one is its. `Once`, when
+// set, is what its one utterance must hold.
 struct TAction {
   QString Name;
+  QString Once;
   QTime At;
   std::vector<TUtterance> Heard;
   int Words() const {
@@ -118,15 +120,16 @@ int main(int argc, char** argv) {
 
   // Each action, then room for Orca to speak of it.
   std::vector<TAction> actions;
-  const auto act = [&](const QString& name, const std::function<void()>& action, int ms = 1200) {
-    actions.push_back({name, QTime::currentTime(), {}});
+  const auto act = [&](const QString& name, const std::function<void()>& action,
+                       const QString& once = {}, int ms = 1200) {
+    actions.push_back({name, once, QTime::currentTime(), {}});
     action();
     QThread::msleep(static_cast<unsigned long>(ms));
   };
   const auto key = [](const char* keys) { return [keys] { Xdotool({"key", keys}); }; };
-  act(
-      "start", [] {}, 4000);
-  act("F1", key("F1"));
+  const auto nothing = [] {};
+  act("start", nothing, {}, 4000);
+  act("F1", key("F1"), "F6 enters the board; arrows move");
   act("F6", key("F6"));
   // Every cell once, row by row, back and forth: moves onto cells with 0, 1 and 2 clues.
   for (int r = 0; r < 6; ++r) {
@@ -138,28 +141,30 @@ int main(int argc, char** argv) {
           key(r % 2 ? "Left" : "Right"));
     }
   }
-  // On row 6, column 1 now, selected.
-  act("Space on the selected cell", key("space"));
-  act("digit with no cell selected", key("3"));
-  act("Delete with no cell selected", key("Delete"));
-  act("Space selects", key("space"));
-  act("Enter on the selected cell", key("Return"));
-  act("Enter selects", key("Return"));
-  act("digit 3", key("3"));
-  act("BackSpace", key("BackSpace"));
-  act("digit 3 again", key("3"));
-  act("Delete", key("Delete"));
+  // On row 6, column 1 now, selected. Each action spoken once; what does nothing says why.
+  const QString selected = QStringLiteral("row 6, column 1, empty, selected");
+  act("Space on the selected cell", key("space"), "unselected"); // Orca's own word
+  act("digit with no cell selected", key("3"), "no cell selected");
+  act("Delete with no cell selected", key("Delete"), "no cell selected");
+  act("Space selects", key("space"), selected);
+  act("Enter on the selected cell", key("Return"), "deselected");
+  act("Enter selects", key("Return"), selected);
+  act("digit 3", key("3"), "row 6, column 1, 3, selected");
+  act("BackSpace", key("BackSpace"), selected);
+  act("digit 3 again", key("3"), "row 6, column 1, 3, selected");
+  act("Delete", key("Delete"), selected);
   for (const char* digit : {"0", "7", "8", "9"})
-    act(QStringLiteral("digit %1").arg(QLatin1String(digit)), key(digit));
-  act("click on the selected cell", [&] { xdriver::Click(w.Cell(5, 0)); });
-  act("click selects", [&] { xdriver::Click(w.Cell(5, 0)); });
-  act("Alt+S while Show is disabled", key("alt+s"));
+    act(QStringLiteral("digit %1").arg(QLatin1String(digit)), key(digit), "only 1 to 6");
+  const auto click = [&] { xdriver::Click(w.Cell(5, 0)); };
+  act("click on the selected cell", click, "deselected");
+  act("click selects", click, selected);
+  act("Alt+S while Show is disabled", key("alt+s"), "Show only after a failed check");
   act("Tab to Done", key("Tab"));
-  act("Done", key("space"), 2000);
-  act("verdict box closed", key("Return"), 2000);
-  act("digit on the checked board", key("3"));
-  act("Delete on the checked board", key("Delete"));
-  act("Show", key("alt+s"));
+  act("Done", key("space"), {}, 2000);
+  act("verdict box closed", key("Return"), {}, 2000);
+  act("digit on the checked board", key("3"), "board locked");
+  act("Delete on the checked board", key("Delete"), "board locked");
+  act("Show", key("alt+s"), "solution shown, row 1, column 1, ");
   // Help > About: the first menu opened by a click, then the last menu's last entry.
   act("menu", [&] {
     xdriver::Click({w.Frame.x() + 20, w.Frame.y() + w.MenuHeight() / 2});
@@ -168,11 +173,10 @@ int main(int argc, char** argv) {
     QThread::msleep(300);
     Xdotool({"key", "Up"});
   });
-  act("About", key("Return"), 2000);
-  act("About closed", key("Return"), 2000);
-  act("New", key("ctrl+n"), 2000);
-  act(
-      "Orca ends", [] {}, 0); // its own farewell
+  act("About", key("Return"), {}, 2000);
+  act("About closed", key("Return"), {}, 2000);
+  act("New", key("ctrl+n"), "new 6", 2000);
+  act("Orca ends", nothing, {}, 0); // its own farewell
 
   // Orca writes its log in blocks: only once it has ended is every line there.
   ::kill(static_cast<pid_t>(orca), SIGTERM);
@@ -199,16 +203,14 @@ int main(int argc, char** argv) {
   const auto heard = [&](const char* name) -> const TAction& {
     return *by.at(QLatin1String(name));
   };
-  const auto once = [&](const char* name, const QString& words) {
-    const TAction& a = heard(name);
-    Expect(a.Heard.size() == 1 && a.Heard[0].Text().contains(words),
-           QStringLiteral("%1: one utterance with \"%2\", heard %3")
-               .arg(QLatin1String(name), words, a.Said()));
-  };
-
+  for (const TAction& a : actions) {
+    if (!a.Once.isEmpty())
+      Expect(
+          a.Heard.size() == 1 && a.Heard[0].Text().contains(a.Once),
+          QStringLiteral("%1: one utterance with \"%2\", heard %3").arg(a.Name, a.Once, a.Said()));
+  }
   Expect(heard("start").Said().contains(QLatin1String("F6 enters the board")),
          "the keys are told at start-up");
-  once("F1", QStringLiteral("F6 enters the board; arrows move"));
   // The clues a move speaks name their partner by direction: a move onto a cell with k clues
   // is at most 6 + 4k words, and at most 14 with two or fewer.
   std::map<int, int> most; // clues: the most words of a move onto a cell with that many
@@ -225,20 +227,8 @@ int main(int argc, char** argv) {
     std::printf("moves onto cells with %d clues: at most %d words\n", clues, words);
   Expect(most.count(0) && most.count(1), "moves onto cells with no clue and with one were heard");
 
-  once("Space on the selected cell", QStringLiteral("unselected"));
-  once("Enter on the selected cell", QStringLiteral("deselected"));
-  once("click on the selected cell", QStringLiteral("deselected"));
-  once("digit with no cell selected", QStringLiteral("no cell selected"));
-  once("Delete with no cell selected", QStringLiteral("no cell selected"));
-  for (const char* digit : {"digit 0", "digit 7", "digit 8", "digit 9"})
-    once(digit, QStringLiteral("only 1 to 6"));
-  once("Alt+S while Show is disabled", QStringLiteral("Show only after a failed check"));
-  once("digit on the checked board", QStringLiteral("board locked"));
-  once("Delete on the checked board", QStringLiteral("board locked"));
-  once("BackSpace", QStringLiteral("row 6, column 1, empty, selected"));
   Expect(heard("BackSpace").Said() == heard("Delete").Said(),
          QStringLiteral("Delete is heard as BackSpace: %1").arg(heard("Delete").Said()));
-  once("Show", QStringLiteral("solution shown, row 1, column 1, "));
   for (const char* closed : {"verdict box closed", "About closed"}) {
     const int before = WordsBeforeTheCell(heard(closed));
     Expect(before >= 0 && before <= 4,
@@ -246,7 +236,5 @@ int main(int argc, char** argv) {
   }
   Expect(heard("Done").Said().contains(QLatin1String("no valid solution")), "the verdict is heard");
   Expect(heard("About").Said().contains(QLatin1String("About")), "the About box is heard");
-  once("New", QStringLiteral("new 6"));
-  once("click selects", QStringLiteral("row 6, column 1, empty, selected"));
   return xdriver::Finish();
 }
