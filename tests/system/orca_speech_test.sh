@@ -12,6 +12,16 @@ for tool in Xvfb xdotool xprop openbox orca speech-dispatcher; do
     exit 77
   fi
 done
+if [[ ! -x /usr/libexec/at-spi-bus-launcher ]]; then
+  echo "SKIPPED: no accessibility bus (at-spi2-core) is installed"
+  exit 77
+fi
+# Orca runs once per user: one already running (a player's own, another test's) is left
+# alone, never replaced.
+if pgrep -u "$(id -u)" -x orca >/dev/null; then
+  echo "SKIPPED: an Orca of this user runs already"
+  exit 77
+fi
 dummy=/usr/lib/speech-dispatcher-modules/sd_dummy
 if [[ ! -x "$dummy" ]]; then
   echo "SKIPPED: speech-dispatcher has no dummy output ($dummy)"
@@ -24,6 +34,7 @@ source "$(dirname "$0")/../support/xvfb-run-lib.sh"
 home=$(mktemp -d)
 log=$home/orca-debug.log
 orca_pid=
+# shellcheck disable=SC2317 # called by the EXIT trap
 finish() {
   local status=$?
   [[ -n "$orca_pid" ]] && kill "$orca_pid" 2>/dev/null && wait "$orca_pid" 2>/dev/null
@@ -57,7 +68,7 @@ if ! xvfb_wm openbox; then # Orca follows the active window, which a window mana
 fi
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 
-orca --replace --debug-file="$log" >"$home/orca.out" 2>&1 &
+orca --debug-file="$log" >"$home/orca.out" 2>&1 &
 orca_pid=$!
 # Orca is ready once it has said so; its log comes in blocks, so its start is waited for.
 for _ in $(seq 100); do
@@ -66,6 +77,10 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 if ! kill -0 "$orca_pid" 2>/dev/null; then
+  if pgrep -u "$(id -u)" -x orca >/dev/null; then
+    echo "SKIPPED: another Orca of this user started meanwhile"
+    exit 77
+  fi
   echo "FAILED: Orca did not start:"
   cat "$home/orca.out"
   exit 1
