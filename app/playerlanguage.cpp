@@ -8,9 +8,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
-#include <cstdlib>
+#include <clocale>
 
 namespace playerlanguage {
 
@@ -19,14 +18,11 @@ namespace {
 const QString Folder = QStringLiteral(":/i18n");
 const QString Prefix = QStringLiteral("ordalune_");
 
-// The locale that the C library would use for messages.
+// The locale that the C library uses for messages: the application object has set it from
+// the environment, or left it C where the environment names none or one not generated.
 QString MessagesLocale() {
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && *value != '\0')
-      return QString::fromLocal8Bit(value);
-  }
-  return {};
+  const char* locale = std::setlocale(LC_MESSAGES, nullptr);
+  return locale == nullptr ? QStringLiteral("C") : QString::fromLocal8Bit(locale);
 }
 
 } // namespace
@@ -44,13 +40,21 @@ QStringList Available() {
   return languages;
 }
 
-QString Choose(const QStringList& uiLanguages, const QString& messages,
+QStringList Languages(const QString& languageVariable, const QString& messages) {
+  QStringList languages = languageVariable.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+  // "de_DE.UTF-8@euro": the language and the territory.
+  const QString locale = messages.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+  if (!locale.isEmpty())
+    languages << locale;
+  return languages;
+}
+
+QString Choose(const QStringList& languages, const QString& messages,
                const QStringList& available) {
-  // The toolkit reads LANGUAGE even when the locale is C; the C library does not.
-  const QString base = messages.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
-  if (base == QLatin1String("C") || base == QLatin1String("POSIX"))
+  // gettext reads LANGUAGE except under the C locale, which C.UTF-8 is not.
+  if (messages.isEmpty() || messages == QLatin1String("C") || messages == QLatin1String("POSIX"))
     return {};
-  for (QString name : uiLanguages) {
+  for (QString name : languages) {
     name.replace(QLatin1Char('-'), QLatin1Char('_'));
     name = ChineseVariant(name);
     const QString language = name.section(QLatin1Char('_'), 0, 0);
@@ -67,7 +71,9 @@ QString Choose(const QStringList& uiLanguages, const QString& messages,
 }
 
 QString Install() {
-  const QString language = Choose(QLocale::system().uiLanguages(), MessagesLocale(), Available());
+  const QString messages = MessagesLocale();
+  const QString language =
+      Choose(Languages(qEnvironmentVariable("LANGUAGE"), messages), messages, Available());
   if (language.isEmpty())
     return language;
   QCoreApplication* app = QCoreApplication::instance();

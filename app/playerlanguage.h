@@ -10,18 +10,22 @@ namespace playerlanguage {
 // The game's translations that the program holds, e.g. "de", "pt_BR".
 QStringList Available();
 
-// The first of the player's languages (in order, as QLocale::uiLanguages gives them: "de-DE",
-// "pt-BR") that is English or has a translation among `available`; empty for English.
-// `messages` is the locale of the program's messages as the environment names it (LC_ALL,
-// else LC_MESSAGES, else LANG): set to C or POSIX, it means English whatever the languages
-// say, as it does for every program of the system.
-QString Choose(const QStringList& uiLanguages, const QString& messages,
-               const QStringList& available);
+// The player's languages in the order gettext tries them: those of LANGUAGE ("de:fr"), then
+// the messages locale itself ("de_DE.UTF-8" gives "de_DE").
+QStringList Languages(const QString& languageVariable, const QString& messages);
 
-// Installs into the application object the translators of the language chosen from the
-// environment: the game's and the toolkit's (the standard buttons of the boxes), and the
-// face of its script where it needs one. Returns the language, or empty for English, where
-// nothing is installed.
+// The first of the player's languages (in order: "de_DE", "pt-BR", "pt_Latn_BR") that is
+// English or has a translation among `available`; empty for English. `messages` is the C
+// library's messages locale, setlocale(LC_MESSAGES) once the application has set the
+// locale from the environment: C or POSIX, as an unset or a missing locale leaves it,
+// means English whatever the languages say, as gettext does it for every program of the
+// system; C.UTF-8 is a locale like any other.
+QString Choose(const QStringList& languages, const QString& messages, const QStringList& available);
+
+// Installs into the application object, which must exist, the translators of the language
+// chosen from the environment: the game's and the toolkit's (the standard buttons of the
+// boxes), and the face of its script where it needs one. Returns the language, or empty for
+// English, where nothing is installed.
 QString Install();
 
 } // namespace playerlanguage

@@ -23,9 +23,12 @@ packages=(
   # Chinese, Japanese and Korean in their own forms, for the tests that measure and show them
   # (the game itself names the faces but does not need them)
   fonts-noto-cjk
-  locales # localedef, for the Turkish locale below
   desktop-file-utils appstream
   dbus-daemon at-spi2-core
+  # what a listener hears, from the screen reader itself: Orca, and speech-dispatcher, whose
+  # dummy output makes no sound; the tests only, not the game
+  orca speech-dispatcher
+  locales # the locales that the language tests start the game under, generated below
   valgrind
 )
 for extra in "$@"; do
@@ -43,11 +46,23 @@ for extra in "$@"; do
   esac
 done
 
+# The game chooses its language from the C library's messages locale, which is C where the
+# locale named is not generated; under Turkish, whose case rules take i to a dotted capital,
+# nothing of the choice may change case.
+locales=(de_DE en_GB fr_FR ja_JP pt_PT ru_RU sv_SE tr_TR)
+
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
+have=$(locale -a 2>/dev/null || true)
+missing_locales=()
+for l in "${locales[@]}"; do
+  grep -qx "$l.utf8" <<<"$have" || missing_locales+=("$l")
+done
+[[ ${#missing[@]} -eq 0 && ${#missing_locales[@]} -eq 0 ]] && exit 0
+
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
 if [[ ${#missing[@]} -gt 0 ]]; then
@@ -56,9 +71,7 @@ if [[ ${#missing[@]} -gt 0 ]]; then
   "${apt[@]}" update -q
   "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"
 fi
-
-# The language tests run under a Turkish locale, whose case rules take i to a dotted capital.
-if ! locale -a | grep -qx 'tr_TR.utf8'; then
-  echo "Generating the locale tr_TR.UTF-8"
-  "${sudo[@]}" localedef -i tr_TR -f UTF-8 tr_TR.UTF-8
-fi
+for l in "${missing_locales[@]}"; do
+  echo "Generating the locale $l.UTF-8"
+  "${sudo[@]}" localedef -i "$l" -c -f UTF-8 "$l.UTF-8"
+done

@@ -107,22 +107,6 @@
         <translation>leeg</translation>
     </message>
     <message>
-        <source>greater than %1</source>
-        <translation>groter dan %1</translation>
-    </message>
-    <message>
-        <source>less than %1</source>
-        <translation>kleiner dan %1</translation>
-    </message>
-    <message>
-        <source>%1 more than %2</source>
-        <translation>%1 meer dan %2</translation>
-    </message>
-    <message>
-        <source>%1 less than %2</source>
-        <translation>%1 minder dan %2</translation>
-    </message>
-    <message>
         <source>%1 is greater than %2</source>
         <extracomment>A comparison mark&apos;s name: %1 and %2 are the two cells&apos; places (&quot;row 1, column 1&quot;), whose numbers the mark compares; the comparison agrees with the word for a cell.</extracomment>
         <translation>%1 is groter dan %2</translation>
@@ -187,6 +171,91 @@
     <message>
         <source>F6 enters the board; arrows move, digits write, Delete clears, R reads the row, C the column; Alt+S shows the solution; Ctrl+N starts a new puzzle.</source>
         <translation>F6 gaat het speelveld in; pijltjestoetsen verplaatsen, cijfers schrijven, Delete wist, R leest de rij voor, C de kolom; Alt+S toont de oplossing; Ctrl+N start een nieuwe puzzel.</translation>
+    </message>
+    <message>
+        <source>greater than right</source>
+        <extracomment>A clue heard on a cell: its number is greater than that of the cell on its right. Short; agrees with the word for a cell (Feld, case, casilla, pole, ...).</extracomment>
+        <translation>groter dan het veld rechts</translation>
+    </message>
+    <message>
+        <source>greater than below</source>
+        <extracomment>A clue heard on a cell: greater than the cell below it.</extracomment>
+        <translation>groter dan het veld eronder</translation>
+    </message>
+    <message>
+        <source>greater than left</source>
+        <extracomment>A clue heard on a cell: greater than the cell on its left.</extracomment>
+        <translation>groter dan het veld links</translation>
+    </message>
+    <message>
+        <source>greater than above</source>
+        <extracomment>A clue heard on a cell: greater than the cell above it.</extracomment>
+        <translation>groter dan het veld erboven</translation>
+    </message>
+    <message>
+        <source>less than right</source>
+        <extracomment>A clue heard on a cell: its number is less than that of the cell on its right.</extracomment>
+        <translation>kleiner dan het veld rechts</translation>
+    </message>
+    <message>
+        <source>less than below</source>
+        <extracomment>A clue heard on a cell: less than the cell below it.</extracomment>
+        <translation>kleiner dan het veld eronder</translation>
+    </message>
+    <message>
+        <source>less than left</source>
+        <extracomment>A clue heard on a cell: less than the cell on its left.</extracomment>
+        <translation>kleiner dan het veld links</translation>
+    </message>
+    <message>
+        <source>less than above</source>
+        <extracomment>A clue heard on a cell: less than the cell above it.</extracomment>
+        <translation>kleiner dan het veld erboven</translation>
+    </message>
+    <message>
+        <source>%1 more than right</source>
+        <extracomment>A difference clue heard on a cell: its number is %1 more than that of the cell on its right. Agrees with the word for a cell.</extracomment>
+        <translation>%1 meer dan het veld rechts</translation>
+    </message>
+    <message>
+        <source>%1 more than below</source>
+        <extracomment>A difference clue heard on a cell: %1 more than the cell below it.</extracomment>
+        <translation>%1 meer dan het veld eronder</translation>
+    </message>
+    <message>
+        <source>%1 less than left</source>
+        <extracomment>A difference clue heard on a cell: %1 less than the cell on its left.</extracomment>
+        <translation>%1 minder dan het veld links</translation>
+    </message>
+    <message>
+        <source>%1 less than above</source>
+        <extracomment>A difference clue heard on a cell: %1 less than the cell above it.</extracomment>
+        <translation>%1 minder dan het veld erboven</translation>
+    </message>
+    <message>
+        <source>solution shown, %1</source>
+        <extracomment>Show was pressed: the solution is on the board; %1 is the first cell&apos;s name (&quot;row 1, column 1, 4, focused&quot;), told with it in one utterance.</extracomment>
+        <translation>oplossing getoond, %1</translation>
+    </message>
+    <message>
+        <source>no cell selected</source>
+        <extracomment>A digit or Delete did nothing: no cell is selected to write into.</extracomment>
+        <translation>geen veld geselecteerd</translation>
+    </message>
+    <message>
+        <source>only 1 to %1</source>
+        <extracomment>A digit key did nothing: the board takes only the numbers 1 to %1.</extracomment>
+        <translation>alleen 1 tot en met %1</translation>
+    </message>
+    <message>
+        <source>board locked</source>
+        <extracomment>A digit or Delete did nothing: the board was checked (or shown) and takes no more numbers until a new puzzle.</extracomment>
+        <translation>speelveld vergrendeld</translation>
+    </message>
+    <message>
+        <source>Show only after a failed check</source>
+        <extracomment>Alt+S did nothing: the Show button works only after a failed check.</extracomment>
+        <translation>de oplossing pas na een mislukte controle</translation>
     </message>
 </context>
 <context>

@@ -107,22 +107,6 @@
         <translation>puste</translation>
     </message>
     <message>
-        <source>greater than %1</source>
-        <translation>większa niż %1</translation>
-    </message>
-    <message>
-        <source>less than %1</source>
-        <translation>mniejsza niż %1</translation>
-    </message>
-    <message>
-        <source>%1 more than %2</source>
-        <translation>o %1 więcej niż %2</translation>
-    </message>
-    <message>
-        <source>%1 less than %2</source>
-        <translation>o %1 mniej niż %2</translation>
-    </message>
-    <message>
         <source>%1 is greater than %2</source>
         <extracomment>A comparison mark&apos;s name: %1 and %2 are the two cells&apos; places (&quot;row 1, column 1&quot;), whose numbers the mark compares; the comparison agrees with the word for a cell.</extracomment>
         <translation>%1 ma większą liczbę niż %2</translation>
@@ -188,6 +172,91 @@
     <message>
         <source>F6 enters the board; arrows move, digits write, Delete clears, R reads the row, C the column; Alt+S shows the solution; Ctrl+N starts a new puzzle.</source>
         <translation>F6 przenosi na planszę; strzałki przesuwają, cyfry wpisują, Delete czyści, R odczytuje wiersz, C kolumnę; Alt+S pokazuje rozwiązanie; Ctrl+N zaczyna nową łamigłówkę.</translation>
+    </message>
+    <message>
+        <source>greater than right</source>
+        <extracomment>A clue heard on a cell: its number is greater than that of the cell on its right. Short; agrees with the word for a cell (Feld, case, casilla, pole, ...).</extracomment>
+        <translation>więcej niż pole po prawej</translation>
+    </message>
+    <message>
+        <source>greater than below</source>
+        <extracomment>A clue heard on a cell: greater than the cell below it.</extracomment>
+        <translation>więcej niż pole poniżej</translation>
+    </message>
+    <message>
+        <source>greater than left</source>
+        <extracomment>A clue heard on a cell: greater than the cell on its left.</extracomment>
+        <translation>więcej niż pole po lewej</translation>
+    </message>
+    <message>
+        <source>greater than above</source>
+        <extracomment>A clue heard on a cell: greater than the cell above it.</extracomment>
+        <translation>więcej niż pole powyżej</translation>
+    </message>
+    <message>
+        <source>less than right</source>
+        <extracomment>A clue heard on a cell: its number is less than that of the cell on its right.</extracomment>
+        <translation>mniej niż pole po prawej</translation>
+    </message>
+    <message>
+        <source>less than below</source>
+        <extracomment>A clue heard on a cell: less than the cell below it.</extracomment>
+        <translation>mniej niż pole poniżej</translation>
+    </message>
+    <message>
+        <source>less than left</source>
+        <extracomment>A clue heard on a cell: less than the cell on its left.</extracomment>
+        <translation>mniej niż pole po lewej</translation>
+    </message>
+    <message>
+        <source>less than above</source>
+        <extracomment>A clue heard on a cell: less than the cell above it.</extracomment>
+        <translation>mniej niż pole powyżej</translation>
+    </message>
+    <message>
+        <source>%1 more than right</source>
+        <extracomment>A difference clue heard on a cell: its number is %1 more than that of the cell on its right. Agrees with the word for a cell.</extracomment>
+        <translation>o %1 więcej niż pole po prawej</translation>
+    </message>
+    <message>
+        <source>%1 more than below</source>
+        <extracomment>A difference clue heard on a cell: %1 more than the cell below it.</extracomment>
+        <translation>o %1 więcej niż pole poniżej</translation>
+    </message>
+    <message>
+        <source>%1 less than left</source>
+        <extracomment>A difference clue heard on a cell: %1 less than the cell on its left.</extracomment>
+        <translation>o %1 mniej niż pole po lewej</translation>
+    </message>
+    <message>
+        <source>%1 less than above</source>
+        <extracomment>A difference clue heard on a cell: %1 less than the cell above it.</extracomment>
+        <translation>o %1 mniej niż pole powyżej</translation>
+    </message>
+    <message>
+        <source>solution shown, %1</source>
+        <extracomment>Show was pressed: the solution is on the board; %1 is the first cell&apos;s name (&quot;row 1, column 1, 4, focused&quot;), told with it in one utterance.</extracomment>
+        <translation>rozwiązanie pokazane, %1</translation>
+    </message>
+    <message>
+        <source>no cell selected</source>
+        <extracomment>A digit or Delete did nothing: no cell is selected to write into.</extracomment>
+        <translation>nie zaznaczono pola</translation>
+    </message>
+    <message>
+        <source>only 1 to %1</source>
+        <extracomment>A digit key did nothing: the board takes only the numbers 1 to %1.</extracomment>
+        <translation>tylko od 1 do %1</translation>
+    </message>
+    <message>
+        <source>board locked</source>
+        <extracomment>A digit or Delete did nothing: the board was checked (or shown) and takes no more numbers until a new puzzle.</extracomment>
+        <translation>plansza zablokowana</translation>
+    </message>
+    <message>
+        <source>Show only after a failed check</source>
+        <extracomment>Alt+S did nothing: the Show button works only after a failed check.</extracomment>
+        <translation>rozwiązanie dopiero po nieudanym sprawdzeniu</translation>
     </message>
 </context>
 <context>

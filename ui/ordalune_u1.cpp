@@ -202,10 +202,15 @@ void TfOrdalune::BuildBoard(QWidget* client) {
       TStaticText* text = CellLabels[r][c];
       text->SetCellPlace(Board, r, c);
       connect(text, &TStaticText::clicked, this, [this, r, c] {
-        SelectCell(r, c);
+        if (SelectCell(r, c))
+          Announcer->Say(spoken::Deselected());
         // While the board has the keyboard focus, the focus stays on the selected cell.
         if (Board->FocusRow() != -1 && SelRow != -1)
           Board->FocusCell(SelRow, SelCol);
+        // A screen reader takes the clicked cell for its focus without a word (Orca), so the
+        // selection is said.
+        if (SelRow == r && SelCol == c)
+          Announcer->SayName(CellLabels[r][c]);
       });
     }
   }
@@ -213,14 +218,22 @@ void TfOrdalune::BuildBoard(QWidget* client) {
   Announcer = new TAnnouncer(client);
   connect(Board, &TBoard::moveRequested, this, &TfOrdalune::MoveInBoard);
   connect(Board, &TBoard::edgeReached, this, [this] { Announcer->Say(spoken::EdgeReached()); });
-  connect(Board, &TBoard::pressRequested, this, [this](int32_t row, int32_t col) {
-    SelectCell(row, col);
-    // Selected, the cell is spoken afresh; a deselection has been said already.
+  connect(Board, &TBoard::pressRequested, this, [this](int32_t row, int32_t col, bool space) {
+    const bool deselected = SelectCell(row, col);
+    // Selected, the cell is spoken afresh. A screen reader tells a deselection by Space
+    // itself (Orca: "unselected"); by Enter it is said here, as a click's.
     if (SelRow == row && SelCol == col)
       Announcer->FocusAfresh(CellLabels[row][col]);
+    else if (deselected && !space)
+      Announcer->Say(spoken::Deselected());
   });
   connect(Board, &TBoard::lineRequested, this, &TfOrdalune::SayLine);
   connect(Board, &TBoard::leaveRequested, this, &TfOrdalune::LeaveBoard);
+  // A lead told with the focus (Show's) ends when the focus leaves the cell.
+  connect(Board, &TBoard::focusChanged, this, [](TStaticText* cell) {
+    if (!cell->hasFocus())
+      cell->SetNameLead(QString());
+  });
   connect(Board, &TBoard::focusChanged, Announcer, &TAnnouncer::CellFocusChanged);
 }
 
@@ -290,13 +303,28 @@ void TfOrdalune::BuildKeys() {
       EnterBoard();
   });
   btShow->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
+  // While Show is disabled its key says why. Only one of the two is enabled at a time: two
+  // enabled shortcuts on one key are ambiguous, and Qt fires neither.
+  auto* showRefused = new QShortcut(btShow->shortcut(), this);
+  showRefused->setEnabled(!btShow->isEnabled());
+  connect(static_cast<TPushButton*>(btShow), &TPushButton::enabledChanged, showRefused,
+          [showRefused](bool enabled) { showRefused->setEnabled(!enabled); });
+  connect(showRefused, &QShortcut::activated, this,
+          [this] { Announcer->Say(spoken::ShowUnavailable()); });
+  // The keys of keyboard play again, whenever asked.
+  auto* keysKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(keysKey, &QShortcut::activated, this,
+          [this] { Announcer->Say(spoken::WindowDescription()); });
   // Wherever the focus is, the digits and Delete act on the selected cell, as the number
-  // buttons and Clear do; so a click on a cell, then a digit, writes it.
-  for (int32_t digit = 1; digit <= MaxPuzzleSize; ++digit) {
+  // buttons and Clear do; so a click on a cell, then a digit, writes it. A digit that is no
+  // number of the board says so.
+  for (int32_t digit = 0; digit <= 9; ++digit) {
     auto* key = new QShortcut(QKeySequence(Qt::Key_0 + digit), this);
     connect(key, &QShortcut::activated, this, [this, digit] {
-      if (digit <= Game.PuzzleSize) // no number of a smaller board
+      if (digit >= 1 && digit <= Game.PuzzleSize)
         WriteCell(QString::number(digit));
+      else
+        Announcer->Say(spoken::DigitOutOfRange(Game.PuzzleSize));
     });
   }
   for (const Qt::Key clear : {Qt::Key_Delete, Qt::Key_Backspace}) {
@@ -417,20 +445,20 @@ void TfOrdalune::mHelpAboutClick() {
   Services.ShowInformation(this, tr("About \"Ordalune\""), texts::About());
 }
 
-void TfOrdalune::SelectCell(int32_t row, int32_t col) {
+bool TfOrdalune::SelectCell(int32_t row, int32_t col) {
   if (!btDone->isEnabled())
-    return;
+    return false;
   TShape* shape = CellShapes[row][col];
   if (shape->BrushColor() == Red) {
     shape->SetBrushColor(White);
     SetSelection(-1, -1);
-    Announcer->Say(spoken::Deselected());
-    return;
+    return true;
   }
   if (SelRow != -1 && SelCol != -1)
     CellShapes[SelRow][SelCol]->SetBrushColor(White);
   shape->SetBrushColor(Red);
   SetSelection(row, col);
+  return false;
 }
 
 // SelRow and SelCol, and the selection that assistive tools are told of with them.
@@ -449,10 +477,14 @@ void TfOrdalune::SetSelection(int32_t row, int32_t col) {
   }
 }
 
+// What does nothing says why.
 void TfOrdalune::WriteCell(const QString& text) {
-  if (!btDone->isEnabled() || SelRow == -1 || SelCol == -1)
-    return;
-  SetCellText(SelRow, SelCol, text, true);
+  if (!btDone->isEnabled())
+    Announcer->Say(spoken::BoardLocked());
+  else if (SelRow == -1 || SelCol == -1)
+    Announcer->Say(spoken::NoCellSelected());
+  else
+    SetCellText(SelRow, SelCol, text, true);
 }
 
 void TfOrdalune::SetCellText(int32_t row, int32_t col, const QString& text, bool speak) {
@@ -516,6 +548,7 @@ void TfOrdalune::ClearBoard() {
   for (int32_t r = 0; r < n; ++r) {
     for (int32_t c = 0; c < n; ++c) {
       CellShapes[r][c]->SetBrushColor(White);
+      CellLabels[r][c]->SetNameLead(QString()); // Show's, should the focus not have moved
       SetCellText(r, c, QString(), false);
     }
   }
@@ -558,6 +591,20 @@ void TfOrdalune::btShowClick() {
     }
   }
   btShow->setEnabled(false);
-  // The solution is read cell by cell from the first, which is spoken.
+  // The solution is read cell by cell from the first, which is spoken, and tells in the
+  // same words that the solution is shown: a notification and a focus change, each said
+  // at once, would cut each other off.
+  TStaticText* first = CellLabels[0][0];
+  first->SetNameLead(spoken::SolutionShown(QStringLiteral("%1")));
+  if (!first->hasFocus())
+    Announcer->NameChanged(first); // no tool keeps its name without the lead
   FocusBoardCell(0, 0);
+}
+
+// The keys are told with the window at start-up; once it has been left, F1 tells them, and
+// the window, active again, is not read out with them.
+void TfOrdalune::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow() && Announcer)
+    Announcer->SetDescription(this, QString());
 }

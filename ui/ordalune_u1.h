@@ -32,6 +32,9 @@ public:
   int32_t SelectedCol() const { return SelCol; }
   const TPuzzleSupply& PuzzlesAhead() const { return Puzzles; }
 
+protected:
+  void changeEvent(QEvent* event) override;
+
 private:
   void BuildBoard(QWidget* client);
   void BuildControls(QWidget* client);
@@ -46,7 +49,8 @@ private:
   void mHelpWebsiteClick();
   void mHelpAboutClick();
 
-  void SelectCell(int32_t row, int32_t col); // the 36 cell texts
+  // The 36 cell texts; true when the click deselected the cell, which the caller tells.
+  bool SelectCell(int32_t row, int32_t col);
   void SetSelection(int32_t row, int32_t col);
   void WriteCell(const QString& text); // the number buttons and Clear
   void btClearAllClick();

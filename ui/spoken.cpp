@@ -27,6 +27,46 @@ QString MarkWord(TCellMark mark) {
   return {};
 }
 
+// Where a clue's other cell lies, seen from the cell that is heard.
+enum class TPartner { Right, Below, Left, Above };
+
+QString Greater(TPartner partner) {
+  switch (partner) {
+  case TPartner::Right:
+    //: A clue heard on a cell: its number is greater than that of the cell on its right.
+    //: Short; agrees with the word for a cell (Feld, case, casilla, pole, ...).
+    return QCoreApplication::translate("Words", "greater than right");
+  case TPartner::Below:
+    //: A clue heard on a cell: greater than the cell below it.
+    return QCoreApplication::translate("Words", "greater than below");
+  case TPartner::Left:
+    //: A clue heard on a cell: greater than the cell on its left.
+    return QCoreApplication::translate("Words", "greater than left");
+  case TPartner::Above:
+    break;
+  }
+  //: A clue heard on a cell: greater than the cell above it.
+  return QCoreApplication::translate("Words", "greater than above");
+}
+
+QString Less(TPartner partner) {
+  switch (partner) {
+  case TPartner::Right:
+    //: A clue heard on a cell: its number is less than that of the cell on its right.
+    return QCoreApplication::translate("Words", "less than right");
+  case TPartner::Below:
+    //: A clue heard on a cell: less than the cell below it.
+    return QCoreApplication::translate("Words", "less than below");
+  case TPartner::Left:
+    //: A clue heard on a cell: less than the cell on its left.
+    return QCoreApplication::translate("Words", "less than left");
+  case TPartner::Above:
+    break;
+  }
+  //: A clue heard on a cell: less than the cell above it.
+  return QCoreApplication::translate("Words", "less than above");
+}
+
 } // namespace
 
 QString PlaceName(int32_t row, int32_t col) {
@@ -49,18 +89,29 @@ QString CellName(int32_t row, int32_t col, const QString& text, TCellMark mark) 
 }
 
 QString ClueWords(const TOperator& clue, int32_t s1, int32_t s2, bool fromFirst) {
-  const QString other =
-      fromFirst ? PlaceName(clue.Row2, clue.Col2) : PlaceName(clue.Row1, clue.Col1);
-  if (IsComparison(clue)) {
-    const bool greater = fromFirst ? s1 > s2 : s2 > s1;
-    return (greater ? QCoreApplication::translate("Words", "greater than %1")
-                    : QCoreApplication::translate("Words", "less than %1"))
-        .arg(other);
-  }
+  // The first cell is the left or the upper one: its partner lies right or below.
+  const bool across = clue.Row1 == clue.Row2;
+  const TPartner partner = fromFirst ? (across ? TPartner::Right : TPartner::Below)
+                                     : (across ? TPartner::Left : TPartner::Above);
+  if (IsComparison(clue))
+    return (fromFirst ? s1 > s2 : s2 > s1) ? Greater(partner) : Less(partner);
   const QString difference = QString::fromStdString(clue.Symbol);
-  return (fromFirst ? QCoreApplication::translate("Words", "%1 more than %2")
-                    : QCoreApplication::translate("Words", "%1 less than %2"))
-      .arg(difference, other);
+  switch (partner) {
+  case TPartner::Right:
+    //: A difference clue heard on a cell: its number is %1 more than that of the cell on its
+    //: right. Agrees with the word for a cell.
+    return QCoreApplication::translate("Words", "%1 more than right").arg(difference);
+  case TPartner::Below:
+    //: A difference clue heard on a cell: %1 more than the cell below it.
+    return QCoreApplication::translate("Words", "%1 more than below").arg(difference);
+  case TPartner::Left:
+    //: A difference clue heard on a cell: %1 less than the cell on its left.
+    return QCoreApplication::translate("Words", "%1 less than left").arg(difference);
+  case TPartner::Above:
+    break;
+  }
+  //: A difference clue heard on a cell: %1 less than the cell above it.
+  return QCoreApplication::translate("Words", "%1 less than above").arg(difference);
 }
 
 QString CellClues(int32_t row, int32_t col, const TPuzzle& puzzle) {
@@ -121,6 +172,12 @@ QString Deselected() {
   return QCoreApplication::translate("Words", "deselected");
 }
 
+QString SolutionShown(const QString& cellName) {
+  //: Show was pressed: the solution is on the board; %1 is the first cell's name ("row 1,
+  //: column 1, 4, focused"), told with it in one utterance.
+  return QCoreApplication::translate("Words", "solution shown, %1").arg(cellName);
+}
+
 QString EdgeReached() {
   //: Spoken alone when an arrow key meets the board's edge.
   return QCoreApplication::translate("Words", "edge");
@@ -143,6 +200,27 @@ QString NextSize(int32_t size) {
   //: by 5"). Say the size in words, as in "%1 by %1 cells": a speech synthesiser spells a
   //: letter x.
   return QCoreApplication::translate("Words", "next puzzle %1 by %1").arg(size);
+}
+
+QString NoCellSelected() {
+  //: A digit or Delete did nothing: no cell is selected to write into.
+  return QCoreApplication::translate("Words", "no cell selected");
+}
+
+QString DigitOutOfRange(int32_t size) {
+  //: A digit key did nothing: the board takes only the numbers 1 to %1.
+  return QCoreApplication::translate("Words", "only 1 to %1").arg(size);
+}
+
+QString BoardLocked() {
+  //: A digit or Delete did nothing: the board was checked (or shown) and takes no more
+  //: numbers until a new puzzle.
+  return QCoreApplication::translate("Words", "board locked");
+}
+
+QString ShowUnavailable() {
+  //: Alt+S did nothing: the Show button works only after a failed check.
+  return QCoreApplication::translate("Words", "Show only after a failed check");
 }
 
 QString BoardName() {

@@ -24,11 +24,11 @@ QString CellValue(const QString& text);
 // "row 2, column 3, empty", "row 2, column 3, 5, selected", "row 2, column 3, 5, focused".
 QString CellName(int32_t row, int32_t col, const QString& text, TCellMark mark);
 
-// One clue as seen from one of its two cells, naming the other: "greater than row 2,
-// column 4" or "less than ..." for a comparison, by the solution's numbers s1 and s2 of the
-// clue's first and second cell; for a difference, in the check's terms (the first cell holds
-// the larger number), "2 more than row 3, column 3" on the first, "2 less than row 2,
-// column 3" on the second.
+// One clue as seen from one of its two cells, naming the other by its direction: "greater
+// than right" or "less than above" for a comparison, by the solution's numbers s1 and s2 of
+// the clue's first (left or upper) and second cell; for a difference, in the check's terms
+// (the first cell holds the larger number), "2 more than below" on the first, "2 less than
+// above" on the second.
 QString ClueWords(const TOperator& clue, int32_t s1, int32_t s2, bool fromFirst);
 
 // The clues of the cell (row, col), joined by "; ", in the order of the clue list.
@@ -45,15 +45,24 @@ QString LineWords(bool row, int32_t index, const QStringList& texts, int32_t mar
 
 // Announcements of what an action did.
 QString Deselected();
+// The first cell's name as Show tells it, the solution's arrival and the cell in one.
+QString SolutionShown(const QString& cellName);
 QString EdgeReached();
 QString BoardEmpty();
 QString NewPuzzle(int32_t size, int32_t clues);
 QString NextSize(int32_t size);
 
+// Why a key or a button did nothing: no cell is selected, the digit is above the board's
+// size (or 0), the board is checked and takes no more numbers, Show is not available.
+QString NoCellSelected();
+QString DigitOutOfRange(int32_t size);
+QString BoardLocked();
+QString ShowUnavailable();
+
 // The board's name, and its description with its size and its keys.
 QString BoardName();
 QString BoardDescription(int32_t size);
-// The window's description: the keys of keyboard play.
+// The window's description: the keys of keyboard play; F1 tells them again.
 QString WindowDescription();
 
 } // namespace spoken

@@ -125,8 +125,10 @@ int main(int argc, char* argv[]) {
 
   QProcess process;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+  for (const char* name : {"LC_ALL", "LC_MESSAGES"})
     env.remove(QLatin1String(name));
+  // A locale that every system has and that lets LANGUAGE choose, as it does for gettext.
+  env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
   env.insert(QStringLiteral("LANGUAGE"), language);
   env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
   process.setProcessEnvironment(env);

@@ -181,6 +181,14 @@ private Q_SLOTS:
   void theBusHearsKeyboardPlay();
   void showTellsItsShortcut();
   void descriptionsNameTheKeys();
+  void keysAreToldAtStartThenByF1();
+  void silentActionsSayWhy_data();
+  void silentActionsSayWhy();
+  void showKeyInBothStates();
+  void showIsToldWithTheFirstCell();
+  void deselectionIsSaidOnce_data();
+  void deselectionIsSaidOnce();
+  void deleteAndBackSpaceSpeakAlike();
   void theBusSpeaksEveryActionOnce();
 };
 
@@ -477,12 +485,12 @@ void TAccessibilityTest::boardIsATableOfTheCellsInPlay() {
       }
     }
     QVERIFY(!table->cellAt(n, 0) && !table->cellAt(0, n));
-    // Every clue is told from both of its cells.
+    // Every clue is told from both of its cells, each time naming the other by its direction.
     int told = 0;
     for (int r = 0; r < n; ++r)
       for (int c = 0; c < n; ++c)
         told += static_cast<int>(
-            table->cellAt(r, c)->text(QAccessible::Description).count(QStringLiteral("row")));
+            table->cellAt(r, c)->text(QAccessible::Description).count(QStringLiteral(" than ")));
     QCOMPARE(told, 2 * static_cast<int>(g.Puzzle().Operators.size()));
   }
 }
@@ -607,6 +615,203 @@ void TAccessibilityTest::descriptionsNameTheKeys() {
   QVERIFY(window->text(QAccessible::Description).contains("Ctrl+N"));
 }
 
+namespace {
+
+// The window shown and active, so that its keys reach it, and the announcer silent.
+QWidget* ActiveWithAnnouncer(TGameWindow& g) {
+  QApplication::setActiveWindow(&g.W());
+  [&] { QVERIFY(QTest::qWaitForWindowActive(&g.W())); }();
+  auto* announcer = g.W().findChild<QWidget*>(QStringLiteral("Announcer"));
+  announcer->setAccessibleName(QString());
+  return announcer;
+}
+
+void Key(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+  QTest::keyClick(QApplication::focusWidget(), key, mods);
+}
+
+} // namespace
+
+// The keys are the window's description until the window is first left: a window active
+// again is named alone. F1 tells them at any time.
+void TAccessibilityTest::keysAreToldAtStartThenByF1() {
+  TGameWindow g;
+  QWidget* announcer = ActiveWithAnnouncer(g);
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&g.W());
+  QCOMPARE(window->text(QAccessible::Description), spoken::WindowDescription());
+  QWidget other;
+  other.show();
+  QApplication::setActiveWindow(&other);
+  if (!QTest::qWaitFor([&] { return !g.W().isActiveWindow(); }, 3000))
+    QSKIP("no other window can be made active here (no window manager)");
+  QCOMPARE(window->text(QAccessible::Description), QString());
+  other.hide();
+  ActiveWithAnnouncer(g);
+  QCOMPARE(window->text(QAccessible::Description), QString());
+  QVERIFY(Node(g, g.W().findChild<TBoard*>())->text(QAccessible::Description).contains("F6"));
+  Key(Qt::Key_F1);
+  QCOMPARE(announcer->accessibleName(), spoken::WindowDescription());
+}
+
+void TAccessibilityTest::silentActionsSayWhy_data() {
+  QTest::addColumn<int>("size");
+  QTest::addColumn<int>("stage"); // 0 in play, 1 checked and failed, 2 solution shown
+  QTest::addColumn<bool>("selected");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<QString>("said");
+  const int alt = Qt::AltModifier;
+  QTest::newRow("digit, none selected")
+      << 6 << 0 << false << int(Qt::Key_3) << 0 << "no cell selected";
+  QTest::newRow("Delete, none selected")
+      << 6 << 0 << false << int(Qt::Key_Delete) << 0 << "no cell selected";
+  QTest::newRow("BackSpace, none selected")
+      << 6 << 0 << false << int(Qt::Key_Backspace) << 0 << "no cell selected";
+  for (const int digit : {0, 7, 8, 9})
+    QTest::addRow("%d on a 6 x 6", digit)
+        << 6 << 0 << true << int(Qt::Key_0 + digit) << 0 << "only 1 to 6";
+  QTest::newRow("5 on a 4 x 4") << 4 << 0 << true << int(Qt::Key_5) << 0 << "only 1 to 4";
+  QTest::newRow("7, none selected") << 6 << 0 << false << int(Qt::Key_7) << 0 << "only 1 to 6";
+  QTest::newRow("digit on a checked board")
+      << 6 << 1 << false << int(Qt::Key_3) << 0 << "board locked";
+  QTest::newRow("Delete on a checked board")
+      << 6 << 1 << false << int(Qt::Key_Delete) << 0 << "board locked";
+  QTest::newRow("digit on a shown board")
+      << 6 << 2 << false << int(Qt::Key_2) << 0 << "board locked";
+  QTest::newRow("Alt+S in play") << 6 << 0 << true << int(Qt::Key_S) << alt
+                                 << "Show only after a failed check";
+  QTest::newRow("Alt+S once shown")
+      << 6 << 2 << false << int(Qt::Key_S) << alt << "Show only after a failed check";
+}
+
+// What does nothing says why, and changes nothing.
+void TAccessibilityTest::silentActionsSayWhy() {
+  QFETCH(int, size);
+  QFETCH(int, stage);
+  QFETCH(bool, selected);
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(QString, said);
+  TGameWindow g;
+  if (size != 6)
+    g.NewPuzzle(size);
+  if (selected)
+    g.ClickCell(1, 1);
+  if (stage >= 1)
+    g.Press("btDone");
+  if (stage >= 2)
+    g.Press("btShow");
+  QWidget* announcer = ActiveWithAnnouncer(g);
+  QStringList before;
+  for (int r = 0; r < size; ++r)
+    for (int c = 0; c < size; ++c)
+      before << g.Text(r, c)->text();
+  Key(static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+  QCOMPARE(announcer->accessibleName(), said);
+  QStringList after;
+  for (int r = 0; r < size; ++r)
+    for (int c = 0; c < size; ++c)
+      after << g.Text(r, c)->text();
+  QCOMPARE(after, before);
+}
+
+// Show's key and its cue never are enabled together, which would make Alt+S ambiguous and
+// fire neither: disabled, it says why; enabled, it shows; then disabled again.
+void TAccessibilityTest::showKeyInBothStates() {
+  TGameWindow g;
+  QWidget* announcer = ActiveWithAnnouncer(g);
+  Key(Qt::Key_S, Qt::AltModifier);
+  QCOMPARE(announcer->accessibleName(), spoken::ShowUnavailable());
+  QCOMPARE(g.Text(0, 0)->text(), QString());
+  g.Press("btDone");
+  QVERIFY(g.Button("btShow")->isEnabled());
+  announcer = ActiveWithAnnouncer(g);
+  Key(Qt::Key_S, Qt::AltModifier);
+  QCOMPARE(g.Text(0, 0)->text(), QString::number(g.Puzzle().Solution[0][0]));
+  QVERIFY(!g.Button("btShow")->isEnabled());
+  QCOMPARE(announcer->accessibleName(), QString());
+  Key(Qt::Key_S, Qt::AltModifier);
+  QCOMPARE(announcer->accessibleName(), spoken::ShowUnavailable());
+}
+
+// Show tells itself in the first cell's name while the focus is there, in one utterance;
+// once the focus moves on, every cell is named as before.
+void TAccessibilityTest::showIsToldWithTheFirstCell() {
+  TGameWindow g;
+  g.Press("btDone");
+  ActiveWithAnnouncer(g);
+  Key(Qt::Key_S, Qt::AltModifier);
+  QVERIFY(g.Text(0, 0)->hasFocus());
+  const QString solution = QString::number(g.Puzzle().Solution[0][0]);
+  QCOMPARE(Name(CellNode(g, 0, 0)),
+           QStringLiteral("solution shown, row 1, column 1, %1, focused").arg(solution));
+  Key(Qt::Key_Down);
+  QVERIFY(g.Text(1, 0)->hasFocus());
+  QCOMPARE(Name(CellNode(g, 0, 0)), QStringLiteral("row 1, column 1, %1").arg(solution));
+  Key(Qt::Key_Up);
+  QCOMPARE(Name(CellNode(g, 0, 0)), QStringLiteral("row 1, column 1, %1, focused").arg(solution));
+}
+
+void TAccessibilityTest::deselectionIsSaidOnce_data() {
+  QTest::addColumn<int>("how"); // 0 a click, 1 Enter, 2 Space
+  QTest::addColumn<QString>("said");
+  QTest::newRow("click") << 0 << "deselected";
+  QTest::newRow("Enter") << 1 << "deselected";
+  // Orca says its own "unselected" after Space, on the state's change.
+  QTest::newRow("Space") << 2 << "";
+}
+
+void TAccessibilityTest::deselectionIsSaidOnce() {
+  QFETCH(int, how);
+  QFETCH(QString, said);
+  TGameWindow g;
+  QWidget* announcer = ActiveWithAnnouncer(g);
+  Key(Qt::Key_F6); // into the board, the first cell selected
+  QVERIFY(g.Text(0, 0)->IsSelected());
+  announcer->setAccessibleName(QString());
+  if (how == 0)
+    g.ClickCell(0, 0);
+  else
+    Key(how == 1 ? Qt::Key_Return : Qt::Key_Space);
+  QVERIFY(!g.Text(0, 0)->IsSelected());
+  QCOMPARE(announcer->accessibleName(), said);
+  // Selected again by a click, the cell is said: a screen reader takes a clicked cell for
+  // its focus without a word.
+  if (how == 0) {
+    g.ClickCell(0, 0);
+    QCOMPARE(announcer->accessibleName(), QStringLiteral("row 1, column 1, empty, selected"));
+  }
+}
+
+// BackSpace is Delete: the focused cell is told afresh, with no change of text that a screen
+// reader would echo as the removed digit.
+void TAccessibilityTest::deleteAndBackSpaceSpeakAlike() {
+  TGameWindow g;
+  ActiveWithAnnouncer(g);
+  if (qEnvironmentVariableIsSet("ORDALUNE_ACCESSIBILITY_BUS"))
+    QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "no accessibility bridge came up", 10000);
+  if (!QAccessible::isActive())
+    QSKIP("no accessibility bridge: events are not passed on");
+  Key(Qt::Key_F6);
+  const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(Listen);
+  std::vector<std::vector<QAccessible::Event>> heard;
+  for (const Qt::Key clear : {Qt::Key_Delete, Qt::Key_Backspace}) {
+    Key(Qt::Key_4);
+    Heard().clear();
+    Key(clear);
+    std::vector<QAccessible::Event> types;
+    for (const TEvent& e : Heard())
+      if (e.Object == g.Text(0, 0))
+        types.push_back(e.Type);
+    heard.push_back(types);
+  }
+  QAccessible::installUpdateHandler(previous);
+  QCOMPARE(g.Text(0, 0)->text(), QString());
+  QVERIFY(heard[0] == heard[1]);
+  QVERIFY(std::count(heard[0].begin(), heard[0].end(), QAccessible::Focus) == 1);
+  QVERIFY(std::count(heard[0].begin(), heard[0].end(), QAccessible::TextUpdated) == 0);
+}
+
 // Over a real accessibility bus: each action, whatever pressed it, gives one event that a
 // screen reader speaks, in the words of its effect.
 void TAccessibilityTest::theBusSpeaksEveryActionOnce() {
@@ -699,10 +904,28 @@ void TAccessibilityTest::theBusSpeaksEveryActionOnce() {
       "row", [&] { key(Qt::Key_R); }, says("row 1: empty, 4 selected, empty, empty, empty"));
   SPEAKS(
       "column", [&] { key(Qt::Key_C); }, says("column 2: 4 selected, empty, empty, empty, empty"));
-  SPEAKS(
-      "deselection by Space", [&] { key(Qt::Key_Space); }, says("deselected"));
+  // Deselected by Space, the cell tells its state alone, which a screen reader speaks itself
+  // (Orca: "unselected"): nothing of the game's comes besides.
+  QTest::qWait(300);
+  bus.Events.clear();
+  key(Qt::Key_Space);
+  QTRY_VERIFY_WITH_TIMEOUT(std::any_of(bus.Events.begin(), bus.Events.end(),
+                                       [](const TBusEvent& e) {
+                                         return e.Member == "StateChanged" &&
+                                                e.Detail == "selected" && e.Value == 0;
+                                       }),
+                           5000);
+  QTest::qWait(300);
+  QCOMPARE(Spoken(bus), QStringList());
   SPEAKS(
       "selection by Space", [&] { key(Qt::Key_Space); }, cell(0, 1, "4", "selected"));
+  SPEAKS(
+      "deselection by Enter", [&] { key(Qt::Key_Return); }, says("deselected"));
+  SPEAKS(
+      "selection by Enter", [&] { key(Qt::Key_Return); }, cell(0, 1, "4", "selected"));
+  SPEAKS(
+      "BackSpace", [&] { key(Qt::Key_Backspace); }, cell(0, 1, "empty", "selected"));
+  key(Qt::Key_4);
   SPEAKS(
       "Delete", [&] { key(Qt::Key_Delete); }, cell(0, 1, "empty", "selected"));
 
@@ -713,7 +936,9 @@ void TAccessibilityTest::theBusSpeaksEveryActionOnce() {
       "Done", [&] { key(Qt::Key_Space); }, cell(0, 1, "empty", "focused"));
   SPEAKS(
       "Show", [&] { key(Qt::Key_S, Qt::AltModifier); },
-      cell(0, 0, QString::number(puzzle.Solution[0][0]), "focused"));
+      [&] {
+        return "solution shown, " + cell(0, 0, QString::number(puzzle.Solution[0][0]), "focused")();
+      });
   SPEAKS(
       "move on the finished board", [&] { key(Qt::Key_Down); },
       cell(1, 0, QString::number(puzzle.Solution[1][0]), "focused"));

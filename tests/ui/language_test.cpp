@@ -14,6 +14,8 @@ class TLanguageTest : public QObject {
   Q_OBJECT
 private Q_SLOTS:
   void everyLanguageIsBuilt();
+  void languagesAreLanguageThenTheLocale_data();
+  void languagesAreLanguageThenTheLocale();
   void choosesTheFirstLanguageSpoken_data();
   void choosesTheFirstLanguageSpoken();
   void installsTheEnvironmentsLanguage();
@@ -30,14 +32,14 @@ void TLanguageTest::everyLanguageIsBuilt() {
 }
 
 void TLanguageTest::choosesTheFirstLanguageSpoken_data() {
-  QTest::addColumn<QStringList>("languages"); // as QLocale::uiLanguages gives them
-  QTest::addColumn<QString>("messages");      // LC_ALL, else LC_MESSAGES, else LANG
+  QTest::addColumn<QStringList>("languages"); // LANGUAGE's, then the locale's
+  QTest::addColumn<QString>("messages");      // the C library's messages locale
   QTest::addColumn<QString>("chosen");
   const QStringList german = {"de-DE", "de-Latn-DE", "de"};
   QTest::newRow("German") << german << "de_DE.UTF-8"
                           << "de";
   QTest::newRow("German, no locale set") << QStringList{"de", "de-Latn-DE", "de-DE"} << ""
-                                         << "de";
+                                         << "";
   QTest::newRow("Austrian German falls back to German")
       << QStringList{"de-AT", "de-Latn-AT", "de"} << "de_AT.UTF-8"
       << "de";
@@ -47,7 +49,7 @@ void TLanguageTest::choosesTheFirstLanguageSpoken_data() {
       << QStringList{"pt-PT", "pt-Latn-PT", "pt"} << "pt_PT.UTF-8"
       << "pt";
   QTest::newRow("a language without a translation, then Russian")
-      << QStringList{"eo", "ru", "ru-Cyrl-RU", "ru-RU"} << ""
+      << QStringList{"eo", "ru", "ru-Cyrl-RU", "ru-RU"} << "C.UTF-8"
       << "ru";
   QTest::newRow("English first, then German")
       << QStringList{"en-GB", "en-Latn-GB", "de"} << "en_GB.UTF-8"
@@ -56,8 +58,8 @@ void TLanguageTest::choosesTheFirstLanguageSpoken_data() {
                            << "";
   QTest::newRow("the C locale whatever the languages") << german << "C"
                                                        << "";
-  QTest::newRow("C.UTF-8 whatever the languages") << german << "C.UTF-8"
-                                                  << "";
+  QTest::newRow("C.UTF-8 lets the languages choose") << german << "C.UTF-8"
+                                                     << "de";
   QTest::newRow("POSIX whatever the languages") << german << "POSIX"
                                                 << "";
   QTest::newRow("only the C locale") << QStringList{"C"} << "C"
@@ -112,6 +114,27 @@ void TLanguageTest::choosesTheFirstLanguageSpoken_data() {
                         << "";
 }
 
+void TLanguageTest::languagesAreLanguageThenTheLocale_data() {
+  QTest::addColumn<QString>("language"); // LANGUAGE
+  QTest::addColumn<QString>("messages");
+  QTest::addColumn<QStringList>("languages");
+  QTest::newRow("both") << "de:fr"
+                        << "pt_BR.UTF-8" << QStringList{"de", "fr", "pt_BR"};
+  QTest::newRow("locale with modifier") << ""
+                                        << "de_DE.UTF-8@euro" << QStringList{"de_DE"};
+  QTest::newRow("empty entries") << ":it::"
+                                 << "C.UTF-8" << QStringList{"it", "C"};
+  QTest::newRow("C") << ""
+                     << "C" << QStringList{"C"};
+}
+
+void TLanguageTest::languagesAreLanguageThenTheLocale() {
+  QFETCH(QString, language);
+  QFETCH(QString, messages);
+  QFETCH(QStringList, languages);
+  QCOMPARE(playerlanguage::Languages(language, messages), languages);
+}
+
 void TLanguageTest::choosesTheFirstLanguageSpoken() {
   QFETCH(QStringList, languages);
   QFETCH(QString, messages);
@@ -124,6 +147,11 @@ void TLanguageTest::installsTheEnvironmentsLanguage() {
   const QString expected = qEnvironmentVariable("ORDALUNE_EXPECT_LANGUAGE");
   if (expected.isEmpty())
     QSKIP("ORDALUNE_EXPECT_LANGUAGE is not set");
+  // A translation is expected under a locale that must be generated for it.
+  const QString named = qEnvironmentVariable("LANG");
+  if (expected != QLatin1String("en") && !named.isEmpty() && !named.startsWith("C.") &&
+      QString::fromLocal8Bit(std::setlocale(LC_MESSAGES, nullptr)) == QLatin1String("C"))
+    QSKIP(qPrintable(named + " is not generated here: scripts/install-deps.sh generates it"));
   const QString chosen = playerlanguage::Install();
   QCOMPARE(chosen.isEmpty() ? QStringLiteral("en") : chosen, expected);
 

@@ -35,6 +35,10 @@ void TAnnouncer::Say(const QString& words) {
     Send(this, QAccessible::ObjectShow);
 }
 
+void TAnnouncer::SayName(QWidget* widget) {
+  Say(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name));
+}
+
 void TAnnouncer::CellSelected(TStaticText* cell) {
   if (!QAccessible::isActive())
     return;
@@ -51,7 +55,10 @@ void TAnnouncer::CellWritten(TStaticText* cell, const QString& before, const QSt
                              bool speak) {
   if (!QAccessible::isActive())
     return;
-  if (before != after && (speak || cell->hasFocus())) {
+  // A number cleared from the focused cell is the focus arriving afresh alone: a removal of
+  // text besides would have a screen reader echo the removed digit for BackSpace (Orca).
+  const bool cleared = speak && cell->hasFocus() && after.isEmpty();
+  if (before != after && (speak || cell->hasFocus()) && !cleared) {
     // The text is the cell's name, in which the number follows the place.
     const auto at =
         static_cast<int>(spoken::PlaceName(cell->CellRow(), cell->CellCol()).size()) + 2;
@@ -63,7 +70,7 @@ void TAnnouncer::CellWritten(TStaticText* cell, const QString& before, const QSt
   if (cell->hasFocus())
     FocusAfresh(cell);
   else
-    Say(QAccessible::queryAccessibleInterface(cell)->text(QAccessible::Name));
+    SayName(cell);
 }
 
 void TAnnouncer::CellFocusChanged(TStaticText* cell) {

@@ -14,6 +14,8 @@ public:
 
   // Spoken once, whatever has the focus.
   void Say(const QString& words);
+  // The widget's accessible name, said as Say does.
+  void SayName(QWidget* widget);
 
   // A cell was selected or deselected: its state, its selection and its name.
   void CellSelected(TStaticText* cell);

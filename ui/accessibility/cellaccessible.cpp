@@ -29,15 +29,17 @@ QAccessibleInterface* TCellAccessible::parent() const {
 QString TCellAccessible::text(QAccessible::Text t) const {
   const TStaticText* text = Text();
   switch (t) {
-  case QAccessible::Name:
+  case QAccessible::Name: {
     if (!text->accessibleName().isEmpty())
       return text->accessibleName();
     if (!text->IsCell())
       return text->text();
-    return spoken::CellName(text->CellRow(), text->CellCol(), text->text(),
-                            text->IsSelected() ? spoken::TCellMark::Selected
-                            : text->hasFocus() ? spoken::TCellMark::Focused
-                                               : spoken::TCellMark::None);
+    const QString name = spoken::CellName(text->CellRow(), text->CellCol(), text->text(),
+                                          text->IsSelected() ? spoken::TCellMark::Selected
+                                          : text->hasFocus() ? spoken::TCellMark::Focused
+                                                             : spoken::TCellMark::None);
+    return text->NameLead().isEmpty() || !text->hasFocus() ? name : text->NameLead().arg(name);
+  }
   case QAccessible::Value:
     return text->text();
   default:

@@ -90,7 +90,7 @@ bool TBoard::Key(int32_t row, int32_t col, const QKeyEvent& key) {
   case Qt::Key_Space:
   case Qt::Key_Return:
   case Qt::Key_Enter:
-    Q_EMIT pressRequested(row, col);
+    Q_EMIT pressRequested(row, col, key.key() == Qt::Key_Space);
     return true;
   case Qt::Key_R:
   case Qt::Key_C:

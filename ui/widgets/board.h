@@ -37,8 +37,8 @@ Q_SIGNALS:
   void moveRequested(int32_t row, int32_t col);
   // An arrow key against the square's edge: the focus stays.
   void edgeReached();
-  // Space or Enter on the focused cell, as a click on it.
-  void pressRequested(int32_t row, int32_t col);
+  // Space (`space`) or Enter on the focused cell, as a click on it.
+  void pressRequested(int32_t row, int32_t col, bool space);
   // R (wholeRow) or C on the focused cell (row, col): its whole row or column, to be heard.
   void lineRequested(bool wholeRow, int32_t row, int32_t col);
   // The keyboard focus came to or left a cell.

@@ -14,3 +14,9 @@ bool TPushButton::event(QEvent* event) {
     click();
   return true;
 }
+
+void TPushButton::changeEvent(QEvent* event) {
+  QPushButton::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange)
+    Q_EMIT enabledChanged(isEnabled());
+}

@@ -20,6 +20,10 @@ public:
   int32_t CellCol() const { return Col; }
   bool IsSelected() const { return Selected; }
   void SetSelected(bool selected);
+  // What the cell's name is told in ("solution shown, %1") while it has the focus; empty for
+  // the name alone. The window ends it when the focus leaves the cell.
+  const QString& NameLead() const { return Lead; }
+  void SetNameLead(const QString& lead) { Lead = lead; }
 
 Q_SIGNALS:
   void clicked();
@@ -34,4 +38,5 @@ private:
   int32_t Row = -1;
   int32_t Col = -1;
   bool Selected = false;
+  QString Lead;
 };
