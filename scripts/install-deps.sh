@@ -23,6 +23,7 @@ packages=(
   desktop-file-utils appstream
   dbus-daemon at-spi2-core
   valgrind
+  gdb procps # a start under a debugger; ps and pgrep for the tests that watch processes
 )
 for extra in "$@"; do
   case $extra in

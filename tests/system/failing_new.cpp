@@ -2,8 +2,10 @@
 // memory runs out. ORDALUNE_FAIL_NEW_AFTER=N: the Nth operator new of the window's thread
 // after its constructor began, and every one after it, throws std::bad_alloc (the other
 // threads' allocations would make the point a race between them); ORDALUNE_CRASH_SIGNAL=S:
-// the window's constructor raises signal S instead, a crash in a library.
+// the window's constructor raises signal S instead, a crash in a library;
+// ORDALUNE_LIBRARY_SAYS=TEXT: it writes TEXT on standard error first, as a library would.
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <new>
@@ -53,6 +55,8 @@ MainWindowStarts(void* self, void* parent,
                  int flags) __asm__("_ZN11QMainWindowC2EP7QWidget6QFlagsIN2Qt10WindowTypeEE");
 extern "C" void MainWindowStarts(void* self, void* parent, int flags) {
   static const auto real = reinterpret_cast<TMainWindowCtor>(dlsym(RTLD_NEXT, MainWindowCtor));
+  if (const char* words = std::getenv("ORDALUNE_LIBRARY_SAYS"))
+    std::fprintf(stderr, "%s\n", words);
   if (const char* signal = std::getenv("ORDALUNE_CRASH_SIGNAL"))
     std::raise(std::atoi(signal));
   if (const char* after = std::getenv("ORDALUNE_FAIL_NEW_AFTER")) {
