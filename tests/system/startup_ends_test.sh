@@ -6,7 +6,7 @@
 # the window: an exit that hangs, and an X server that dies. Each ends with exactly one line
 # of the program's own, last on stderr, after what the libraries wrote; memory, the silent
 # display, the hung exit and the lost server end with status 1, a crash by its signal.
-# Usage: startup_ends_test.sh GAME FAILING_NEW_LIBRARY SILENT_DISPLAY
+# Usage: startup_ends_test.sh GAME START_FAULTS_LIBRARY SILENT_DISPLAY
 set -uo pipefail
 game=$1 shim=$2 silent=$3
 ulimit -c 0 # the crashes leave no core file behind

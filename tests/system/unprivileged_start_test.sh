@@ -10,9 +10,11 @@
 # writes into HOME. The game runs from a copy in a folder under /tmp that the users can
 # reach, wherever the build lies. Only a run that cannot drop privileges (not root) skips;
 # under CI=true any skip fails, but for the memory test's under a sanitizer.
-# Usage: unprivileged_start_test.sh GAME threads|memory
+# With threads, and the faults' library, each of the first threads that the main thread
+# starts is refused in turn (a preloaded pthread_create), the others had: the same ends.
+# Usage: unprivileged_start_test.sh GAME threads|memory [START_FAULTS_LIBRARY]
 set -uo pipefail
-game=$1 kind=$2
+game=$1 kind=$2 faults=${3-}
 starts=${UNPRIVILEGED_STARTS:-20}
 percents=${UNPRIVILEGED_PERCENTS:-60 70 80} # of the peak, for the memory limits
 lanes=4     # starts at once, each lane as a user of its own: the thread limit counts per user
@@ -68,6 +70,12 @@ trap 'status=$?; rm -rf "$work"; xvfb_finish $status' EXIT
 mkdir "$work/bin" "$work/lib"
 cp "$game" "$work/bin/ordalune"
 game=$work/bin/ordalune
+# A sanitizer's runtime must come first of the libraries, before any preloaded one.
+if [[ -n "$faults" ]] && ldd "$game" | grep -qE 'lib(a|t|ub)san'; then
+  echo "info: the refused threads are left out: $game is built with a sanitizer"
+  faults=
+fi
+[[ -n "$faults" ]] && cp "$faults" "$work/lib/" && faults=$work/lib/$(basename "$faults")
 ldd "$game" | sed -n 's/.*=> \(\/[^ ]*\) .*/\1/p' | grep -vE '^/(usr/)?lib' | xargs -r cp -t "$work/lib"
 chmod -R a+rX "$work/bin" "$work/lib"
 setpriv --reuid="${users[0]}" --regid="${users[0]}" --clear-groups test -x "$game" || {
@@ -199,6 +207,15 @@ lane() {
   done
   # The toolkit's own reason when its platform plugin is missing, with threads short too.
   [[ $kind == threads ]] && ((index == 0)) && start "-u 2" "${users[0]}" bogus QT_QPA_PLATFORM=bogus
+  # One of the main thread's first eight threads refused: the game's own (the puzzles', the
+  # font configuration's, the icons') each have a way without it, the toolkit's end the
+  # start with its line.
+  local k
+  if [[ -n "$faults" ]]; then
+    for ((k = 1 + index; k <= 8; k += lanes)); do
+      start "-c 0" "${users[$index]}" "refused-$k" LD_PRELOAD="$faults" ORDALUNE_REFUSE_THREAD=$k
+    done
+  fi
   return 0
 }
 
