@@ -93,24 +93,13 @@ void HoldStderr() {
   HeldFd = held;
 }
 
-void WriteAll(const char* text, size_t size) {
-  for (size_t done = 0; done < size;) {
-    const ssize_t n = write(LineFd, text + done, size - done);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      return;
-    done += static_cast<size_t>(n);
-  }
-}
-
 void WriteHeld() {
   if (HeldFd < 0)
     return;
   char chunk[4096];
   off_t at = 0;
   for (ssize_t n; (n = pread(HeldFd, chunk, sizeof chunk, at)) > 0; at += n)
-    WriteAll(chunk, static_cast<size_t>(n));
+    WriteWhole(LineFd, chunk, static_cast<size_t>(n));
 }
 
 // The held text goes out, and standard error is itself again.
