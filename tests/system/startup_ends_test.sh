@@ -68,7 +68,8 @@ judge() {
   fi
   wait "$pid"
   status=$?
-  lines=$(grep -c '^ordalune' "$work/err")
+  # The program's own, as against a library's that start with its name (an assert's).
+  lines=$(grep -cE '^ordalune: (could not start: |the start-up crashed: |the display connection was lost: |the exit did not end )' "$work/err")
   if [[ $status -eq $want_status && $lines -eq 1 && ! -s "$work/out" ]] &&
     tail -n 1 "$work/err" | grep -q "$want" &&
     { [[ -z "$before" ]] || [[ "$(head -n -1 "$work/err")" == "$before" ]]; }; then

@@ -96,6 +96,8 @@ causes=(
   '^ordalune: the display connection was lost: '           # the toolkit's, in its own words
 )
 crashed='^ordalune: the start-up crashed: signal SIG(SEGV|BUS|ABRT|FPE|ILL|TRAP) '
+# The program's own lines, as against a library's that start with its name (an assert's).
+own='^ordalune: (could not start: |the start-up crashed: |no display could be opened |the display connection was lost: |the exit did not end )'
 
 # True when the file's last line names one of the causes.
 names_a_cause() {
@@ -152,7 +154,7 @@ start() {
     sleep 0.5
   done
   local lines what
-  lines=$(grep -c '^ordalune' "$dir/err") # the program's own, the last one of them
+  lines=$(grep -cE "$own" "$dir/err") # the program's own, the last one of them
   if [[ -z "$shown" && -z "$status" ]]; then
     kill -KILL "$pid" 2>/dev/null
     wait "$pid"
