@@ -46,13 +46,8 @@ bool Traced() {
   if (n <= 0)
     return false;
   text[n] = '\0';
-  const char* tracer = std::strstr(text, "TracerPid:");
-  if (tracer == nullptr)
-    return false;
-  tracer += std::strlen("TracerPid:");
-  while (*tracer == ' ' || *tracer == '\t')
-    ++tracer;
-  return *tracer >= '1' && *tracer <= '9';
+  const char* tracer = std::strstr(text, "TracerPid:\t");
+  return tracer != nullptr && tracer[std::strlen("TracerPid:\t")] != '0';
 }
 
 std::atomic<bool> Armed{false};
