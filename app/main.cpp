@@ -1,10 +1,9 @@
 // The program's entry: the application object, the one window and the event loop.
+#include "firstpaint.h"
 #include "fontconfigwarmup.h"
-#include "openapplication.h"
 #include "ordalune_config.h"
 #include "ordalune_u1.h"
 #include "playerlanguage.h"
-#include "startupend.h"
 #include "startupguard.h"
 #include "ticks.h"
 #include "workerplacement.h"
@@ -14,15 +13,13 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <cstdlib>
 #include <future>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace {
-
-// How long a start may go without a sign of life before it ends in a line: many times what
-// a start takes on a busy machine.
-constexpr unsigned StartupSeconds = 20;
 
 // Every size of the program's icon that the resources hold.
 std::vector<QImage> DecodeIcons() {
@@ -35,16 +32,19 @@ std::vector<QImage> DecodeIcons() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+  // Made first, gone last: every other object of main is destroyed under its watch, and it
+  // is disarmed before the static destructors and the leak checker's exit check run.
+  startup::TExitWatchdog exitWatchdog;
   // From here until the window's first paint, a start that cannot end in the window ends in
   // one line: a toolkit that waits for ever (a display that never answers) too.
-  ArmStartupGuard(StartupSeconds);
+  startup::Arm(startup::StartSeconds);
   // The menu bar stays in the window: the desktop's menu service is looked up over the
   // session bus, a wait that can hang the start when the bus or a thread cannot be had.
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   // The first 6 x 6 is made on a worker while the toolkit and the window are built.
   TPuzzleSupply puzzles = SeededPuzzleSupply(MillisecondTicks());
   TFontConfigWarmUp fontConfig;
-  const auto app = OpenApplication(argc, argv); // one line naming the cause when it fails
+  const auto app = startup::OpenApplication(argc, argv); // a line naming the cause when it fails
   fontConfig.Join();
   QApplication::setApplicationName(QStringLiteral("Ordalune"));
   QApplication::setApplicationVersion(QStringLiteral(ORDALUNE_VERSION));
@@ -70,6 +70,14 @@ int main(int argc, char* argv[]) {
   static_cast<void>(fOrdalune.winId()); // makes the native window
   QApplication::setWindowIcon(icon);
   fOrdalune.show();
-  const TStartupEnd end(&fOrdalune, StartupSeconds);
-  return QApplication::exec();
+  const TFirstPaintWatch firstPaint(&fOrdalune, startup::StartSeconds);
+  const int status = QApplication::exec();
+  startup::Disarm(); // a loop that returns before the first paint ends the start too
+  // An exit that hangs (the toolkit's X thread gone while the window's buffers wait for it)
+  // ends in a line.
+  exitWatchdog.Arm(startup::ExitSeconds);
+  if (std::getenv("ORDALUNE_TEST_EXIT_HANGS") != nullptr) // the tests' hook
+    for (;;)
+      pause();
+  return status;
 }

@@ -30,6 +30,7 @@ packages=(
   orca speech-dispatcher
   locales # the locales that the language tests start the game under, generated below
   valgrind
+  gdb procps # a start under a debugger; ps and pgrep for the tests that watch processes
 )
 for extra in "$@"; do
   case $extra in

@@ -1,17 +1,25 @@
 // The start-up's last line: made without allocating, and written by each end of a start
-// (an uncaught exception, a crash, the watchdog) in a process of its own.
+// (an uncaught exception, a crash, the watchdog, an exit that hangs) in a process of its
+// own, with the guard's switch on and off, and under a debugger.
 #include "startupguard.h"
 #include "startupline.h"
 
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <functional>
 #include <gtest/gtest.h>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <sys/ptrace.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -129,22 +137,36 @@ template <class T> void ThrowUncaught(T exception) {
   std::thread([exception] { throw exception; }).join();
 }
 
+// Sleeps for the whole time, whatever signals come in between.
+void SleepThrough(double seconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_until(until);
+}
+
+// The switch's two values, as the program reads them.
+void SetGuard(bool on) {
+  setenv("ORDALUNE_STARTUP_GUARD", on ? "1" : "0", 1);
+}
+
+const char* const Words = "libpng error: IDAT: insufficient memory\n";
+
 TEST_F(StartupGuard, AnUncaughtExceptionGivesItsLineAndStatus1) {
   EXPECT_EXIT(
       {
-        ArmStartupGuard(60);
+        startup::Arm(60);
         ThrowUncaught(std::bad_alloc());
       },
       testing::ExitedWithCode(1), "^ordalune: could not start: not enough memory\n$");
   EXPECT_EXIT(
       {
-        ArmStartupGuard(60);
+        startup::Arm(60);
         ThrowUncaught(std::runtime_error("two\nlines"));
       },
       testing::ExitedWithCode(1), "^ordalune: could not start: two lines\n$");
   EXPECT_EXIT(
       {
-        ArmStartupGuard(60);
+        startup::Arm(60);
         ThrowUncaught(42);
       },
       testing::ExitedWithCode(1), "^ordalune: could not start: an unknown exception\n$");
@@ -153,7 +175,7 @@ TEST_F(StartupGuard, AnUncaughtExceptionGivesItsLineAndStatus1) {
 TEST_F(StartupGuard, TheLineNeedsNoMemory) {
   EXPECT_EXIT(
       {
-        ArmStartupGuard(60);
+        startup::Arm(60);
         std::thread([] {
           MemoryGone = true;
           throw std::bad_alloc();
@@ -173,11 +195,12 @@ TEST_F(StartupGuard, ACrashGivesItsLineAndEndsByItsSignal) {
       {SIGABRT, "^ordalune: the start-up crashed: signal SIGABRT \\(aborted\\)\n$"},
       {SIGFPE, "^ordalune: the start-up crashed: signal SIGFPE \\(arithmetic exception\\)\n$"},
       {SIGILL, "^ordalune: the start-up crashed: signal SIGILL \\(illegal instruction\\)\n$"},
+      {SIGTRAP, "^ordalune: the start-up crashed: signal SIGTRAP \\(trace/breakpoint trap\\)\n$"},
   };
   for (const TCase& c : cases) {
     EXPECT_EXIT(
         {
-          ArmStartupGuard(60);
+          startup::Arm(60);
           MemoryGone = true;
           raise(c.Signal);
         },
@@ -201,78 +224,92 @@ TEST_F(StartupGuard, AStackOverflowFindsAStackForItsLine) {
 #endif
   EXPECT_EXIT(
       {
-        ArmStartupGuard(60);
+        startup::Arm(60);
         std::_Exit(Deeper(0));
       },
       testing::KilledBySignal(SIGSEGV),
       "^ordalune: the start-up crashed: signal SIGSEGV \\(segmentation fault\\)\n$");
 }
 
-TEST_F(StartupGuard, AStartWithNoWindowInTimeGivesItsLineAndStatus1) {
-  EXPECT_EXIT(
-      {
-        ArmStartupGuard(1);
-        MemoryGone = true;
-        for (;;)
-          pause();
-      },
-      testing::ExitedWithCode(1), "^ordalune: could not start: no window after 1 seconds\n$");
+// Each end of a start, armed with the switch on and off: on, what the libraries wrote goes
+// out before the end's line; off, nothing of the guard's is there.
+TEST_F(StartupGuard, EachEndWithTheSwitchOnAndOff) {
+  using TPredicate = std::function<bool(int)>;
+  struct TCase {
+    const char* Name;
+    unsigned Seconds;
+    void (*End)();
+    TPredicate On;
+    const char* OnLine;
+    TPredicate Off;
+    const char* OffOutput;
+  };
+  const TCase cases[] = {
+      {"an uncaught exception", 60, [] { ThrowUncaught(std::bad_alloc()); },
+       testing::ExitedWithCode(1), "ordalune: could not start: not enough memory\n$",
+       testing::KilledBySignal(SIGABRT), "terminate called after throwing"},
+      {"a crash", 60, [] { raise(SIGTRAP); }, testing::KilledBySignal(SIGTRAP),
+       "ordalune: the start-up crashed: signal SIGTRAP \\(trace/breakpoint trap\\)\n$",
+       testing::KilledBySignal(SIGTRAP), "$"},
+      {"the watchdog", 1,
+       [] {
+         SleepThrough(2.5);
+         std::_Exit(0);
+       },
+       testing::ExitedWithCode(1), "ordalune: could not start: no window after 1 seconds\n$",
+       testing::ExitedWithCode(0), "$"},
+      {"the toolkit's exit()", 60, [] { std::exit(1); }, testing::ExitedWithCode(1),
+       "ordalune: could not start: the toolkit ended the start: libpng error: IDAT: "
+       "insufficient memory\n$",
+       testing::ExitedWithCode(1), "$"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    for (const bool on : {true, false}) {
+      const std::string output = std::string("^") + Words + (on ? c.OnLine : c.OffOutput);
+      EXPECT_EXIT(
+          {
+            SetGuard(on);
+            startup::Arm(c.Seconds);
+            std::fputs(Words, stderr);
+            c.End();
+          },
+          (on ? c.On : c.Off), output);
+    }
+  }
 }
 
-// What the libraries write to standard error themselves during a start that fails gives way
-// to the one line; a library that ends the start with exit() has its last message made the
-// line.
-TEST_F(StartupGuard, ALibrarysOwnWordsGiveWayToTheLine) {
-  EXPECT_EXIT(
-      {
-        ArmStartupGuard(60);
-        std::fputs("libpng error: IDAT: insufficient memory\n", stderr);
-        ThrowUncaught(std::bad_alloc());
-      },
-      testing::ExitedWithCode(1), "^ordalune: could not start: not enough memory\n$");
-  EXPECT_EXIT(
-      {
-        ArmStartupGuard(60);
-        std::fputs("libpng error: IDAT: insufficient memory\n"
-                   "XIO:  fatal IO error 12 (Cannot allocate memory) on X server \":1\"\n"
-                   "      after 326 requests (6 known processed) with 0 events remaining.\n",
-                   stderr);
-        std::exit(1);
-      },
-      testing::ExitedWithCode(1),
-      "^ordalune: could not start: the toolkit ended the start: XIO: fatal IO error 12 "
-      "\\(Cannot allocate memory\\) on X server \":1\" after 326 requests \\(6 known "
-      "processed\\) with 0 events remaining\\.\n$");
-  EXPECT_EXIT(
-      {
-        ArmStartupGuard(60);
-        std::exit(1);
-      },
-      testing::ExitedWithCode(1), "^ordalune: could not start: the toolkit ended the start\n$");
-}
-
-TEST_F(StartupGuard, DisarmedTheLibrariesWordsGoOut) {
-  EXPECT_EXIT(
-      {
-        ArmStartupGuard(60);
-        std::fputs("a warning during the start\n", stderr);
-        DisarmStartupGuard();
-        std::fputs("and one after it\n", stderr);
-        std::exit(0);
-      },
-      testing::ExitedWithCode(0), "^a warning during the start\nand one after it\n$");
+// Until disarmed, standard error is held: a line written past it comes first.
+TEST_F(StartupGuard, HeldUntilDisarmedThenWrittenOut) {
+  for (const bool on : {true, false}) {
+    EXPECT_EXIT(
+        {
+          SetGuard(on);
+          const int given = dup(STDERR_FILENO);
+          startup::Arm(60);
+          std::fputs("a warning during the start\n", stderr);
+          const char past[] = "past the guard\n";
+          static_cast<void>(write(given, past, sizeof past - 1));
+          startup::Disarm();
+          std::fputs("and one after it\n", stderr);
+          std::exit(0);
+        },
+        testing::ExitedWithCode(0),
+        on ? "^past the guard\na warning during the start\nand one after it\n$"
+           : "^a warning during the start\npast the guard\nand one after it\n$");
+  }
 }
 
 TEST_F(StartupGuard, DisarmedItLeavesEveryEndAsItWas) {
-  const int signals[] = {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL, SIGALRM};
+  const int signals[] = {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL, SIGTRAP, SIGALRM};
   struct sigaction before[std::size(signals)];
   for (size_t i = 0; i < std::size(signals); ++i)
     sigaction(signals[i], nullptr, &before[i]);
   const std::terminate_handler terminateBefore = std::get_terminate();
 
-  ArmStartupGuard(60);
+  startup::Arm(60);
   EXPECT_NE(std::get_terminate(), terminateBefore);
-  DisarmStartupGuard();
+  startup::Disarm();
 
   EXPECT_EQ(alarm(0), 0u); // no alarm left running
   EXPECT_EQ(std::get_terminate(), terminateBefore);
@@ -280,6 +317,98 @@ TEST_F(StartupGuard, DisarmedItLeavesEveryEndAsItWas) {
     struct sigaction after {};
     sigaction(signals[i], nullptr, &after);
     EXPECT_EQ(after.sa_handler, before[i].sa_handler) << "signal " << signals[i];
+  }
+}
+
+// An exit that hangs ends with its line; once the watchdog is gone, nothing ends the
+// program; with the switch off there is no watchdog.
+TEST_F(StartupGuard, AnExitThatHangsEndsWithItsLine) {
+  EXPECT_EXIT(
+      {
+        startup::Arm(60);
+        startup::Disarm();
+        startup::TExitWatchdog watchdog;
+        watchdog.Arm(1);
+        MemoryGone = true;
+        for (;;)
+          pause();
+      },
+      testing::ExitedWithCode(1), "^ordalune: the exit did not end within 1 seconds\n$");
+  EXPECT_EXIT(
+      {
+        {
+          startup::TExitWatchdog watchdog;
+          watchdog.Arm(1);
+        }
+        SleepThrough(2);
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(0), "^$");
+  EXPECT_EXIT(
+      {
+        SetGuard(false);
+        startup::TExitWatchdog watchdog;
+        watchdog.Arm(1);
+        SleepThrough(2);
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(0), "^$");
+}
+
+// A child that this process traces, as a debugger would: attached before the guard is armed,
+// or once it is. Each signal that stops it is passed on, as gdb passes SIGALRM. The child
+// lives past the watchdog's time and exits with status 0 unless the watchdog ends it.
+// Returns the child's wait status, or -1 where ptrace is not allowed.
+int WaitStatusOfTracedStart(bool attachFirst, unsigned seconds, double lifetime) {
+  int go[2], armed[2];
+  if (pipe(go) != 0 || pipe(armed) != 0)
+    return -2;
+  const pid_t child = fork();
+  if (child == 0) {
+    char c;
+    if (attachFirst && read(go[0], &c, 1) != 1)
+      _exit(3);
+    startup::Arm(seconds);
+    if (!attachFirst && (write(armed[1], "a", 1) != 1 || read(go[0], &c, 1) != 1))
+      _exit(3);
+    SleepThrough(lifetime);
+    _exit(0);
+  }
+  char c;
+  if (!attachFirst && read(armed[0], &c, 1) != 1)
+    return -2;
+  const bool attached = ptrace(PTRACE_SEIZE, child, nullptr, nullptr) == 0;
+  if (!attached) {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return -1;
+  }
+  if (write(go[1], "g", 1) != 1)
+    return -2;
+  for (int status;;) {
+    if (waitpid(child, &status, 0) != child)
+      return -2;
+    if (!WIFSTOPPED(status))
+      return status;
+    ptrace(PTRACE_CONT, child, nullptr, reinterpret_cast<void*>(intptr_t{WSTOPSIG(status)}));
+  }
+}
+
+TEST(StartupGuardTraced, ADebuggerKeepsTheWatchdogOff) {
+  struct TCase {
+    const char* Name;
+    bool AttachFirst;
+  };
+  const TCase cases[] = {
+      {"traced from the start", true},
+      {"traced once the watchdog was armed", false},
+  };
+  for (const TCase& c : cases) {
+    const int status = WaitStatusOfTracedStart(c.AttachFirst, 1, 3.5);
+    if (status == -1)
+      GTEST_SKIP() << "ptrace is not allowed here: " << std::strerror(errno);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << c.Name << ": wait status " << status;
   }
 }
 

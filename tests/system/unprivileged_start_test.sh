@@ -5,17 +5,28 @@
 # (ulimit -v; "memory"). Every start shows its window or ends with one line on stderr that
 # names a cause of the toolkit's or the system's (no thread, no memory, no display, no
 # window in time), with status 1; under a memory limit a crash in a library may end it by
-# its signal after its line. None hangs past the game's watchdog, none ends without a line,
-# none writes into HOME. Usage: unprivileged_start_test.sh GAME threads|memory
+# its signal after its line. That line is the program's only one, and its last, after what
+# the libraries wrote. None hangs past the game's watchdog, none ends without a line, none
+# writes into HOME. The game runs from a copy in a folder under /tmp that the users can
+# reach, wherever the build lies. Only a run that cannot drop privileges (not root) skips;
+# under CI=true any skip fails, but for the memory test's under a sanitizer.
+# With threads, and the faults' library, each of the first threads that the main thread
+# starts is refused in turn (a preloaded pthread_create), the others had: the same ends.
+# Usage: unprivileged_start_test.sh GAME threads|memory [START_FAULTS_LIBRARY]
 set -uo pipefail
-game=$1 kind=$2
+game=$1 kind=$2 faults=${3-}
 starts=${UNPRIVILEGED_STARTS:-20}
 percents=${UNPRIVILEGED_PERCENTS:-60 70 80} # of the peak, for the memory limits
 lanes=4     # starts at once, each lane as a user of its own: the thread limit counts per user
 watchdog=20 # seconds the game gives its start before it ends it with a line
 patience=$((watchdog + 10)) # a start with neither a window nor an exit by then hangs
 
+# Skips, or under CI=true fails: CI must not pass without these starts.
 skip() {
+  if [[ ${CI:-} == true ]]; then
+    echo "FAILED: under CI=true this test may not be skipped: $*"
+    exit 1
+  fi
   echo "SKIPPED: $*"
   exit 77
 }
@@ -23,10 +34,12 @@ skip() {
   echo "usage: $0 GAME threads|memory" >&2
   exit 2
 }
-[[ $(id -u) -eq 0 ]] || skip "privileges cannot be dropped: the test must run as root"
 # A sanitizer's runtime maps terabytes of shadow memory that no address-space limit allows.
-[[ $kind == memory ]] && ldd "$game" | grep -qE 'lib(a|t|ub)san' &&
-  skip "$game is built with a sanitizer, whose shadow memory leaves no room to limit"
+if [[ $kind == memory ]] && ldd "$game" | grep -qE 'lib(a|t|ub)san'; then
+  echo "SKIPPED: $game is built with a sanitizer, whose shadow memory leaves no room to limit"
+  exit 77
+fi
+[[ $(id -u) -eq 0 ]] || skip "privileges cannot be dropped: the test must run as root"
 for tool in Xvfb xdotool setpriv; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
@@ -44,15 +57,31 @@ for ((uid = 64000; ${#users[@]} < lanes && uid < 64100; ++uid)); do
   fi
 done
 ((${#users[@]} == lanes)) || skip "no $lanes unused user ids in 64000-64099"
-setpriv --reuid="${users[0]}" --regid="${users[0]}" --clear-groups test -x "$game" ||
-  skip "user ${users[0]} cannot run $game (a directory on its path is closed to others?)"
 
 # shellcheck source=SCRIPTDIR/../support/xvfb-run-lib.sh
 source "$(dirname "$0")/../support/xvfb-run-lib.sh"
 xvfb_start 1600x1000x24 || skip "no X server could be started"
-work=$(mktemp -d)
+# In /tmp itself, whatever TMPDIR says: every parent of the copy is open to the users.
+work=$(mktemp -d /tmp/ordalune-unprivileged.XXXXXX)
 chmod 755 "$work"
 trap 'status=$?; rm -rf "$work"; xvfb_finish $status' EXIT
+# The build may lie in a folder closed to others (a clone under mktemp -d): the users run a
+# copy of the game and of the libraries it loads from outside the system's folders.
+mkdir "$work/bin" "$work/lib"
+cp "$game" "$work/bin/ordalune"
+game=$work/bin/ordalune
+# A sanitizer's runtime must come first of the libraries, before any preloaded one.
+if [[ -n "$faults" ]] && ldd "$game" | grep -qE 'lib(a|t|ub)san'; then
+  echo "info: the refused threads are left out: $game is built with a sanitizer"
+  faults=
+fi
+[[ -n "$faults" ]] && cp "$faults" "$work/lib/" && faults=$work/lib/$(basename "$faults")
+ldd "$game" | sed -n 's/.*=> \(\/[^ ]*\) .*/\1/p' | grep -vE '^/(usr/)?lib' | xargs -r cp -t "$work/lib"
+chmod -R a+rX "$work/bin" "$work/lib"
+setpriv --reuid="${users[0]}" --regid="${users[0]}" --clear-groups test -x "$game" || {
+  echo "FAILED: user ${users[0]} cannot run the copy $game"
+  exit 1
+}
 
 # The causes a start may end with: the toolkit's and the system's, never the game's own
 # errors (such as a broken future).
@@ -64,14 +93,18 @@ causes=(
   "^ordalune: could not start: no window after $watchdog seconds\$"
   '^ordalune: could not start: .*Could not (find|load) the Qt platform plugin '
   '^ordalune: could not start: the toolkit ended the start' # Xlib's exit, its connection lost
+  '^ordalune: the display connection was lost: '           # the toolkit's, in its own words
 )
-crashed='^ordalune: the start-up crashed: signal SIG(SEGV|BUS|ABRT|FPE|ILL) '
+crashed='^ordalune: the start-up crashed: signal SIG(SEGV|BUS|ABRT|FPE|ILL|TRAP) '
+# The program's own lines, as against a library's that start with its name (an assert's).
+own='^ordalune: (could not start: |the start-up crashed: |no display could be opened |the display connection was lost: |the exit did not end )'
 
-# True when the file holds one line that names one of the causes.
+# True when the file's last line names one of the causes.
 names_a_cause() {
-  local cause
+  local cause last
+  last=$(tail -n 1 "$1")
   for cause in "${causes[@]}"; do
-    grep -qE "$cause" "$1" && return 0
+    grep -qE "$cause" <<<"$last" && return 0
   done
   return 1
 }
@@ -96,7 +129,8 @@ start() {
       # shellcheck disable=SC2086 # the option and its value
       ulimit $limit
       exec setpriv --reuid="$uid" --regid="$uid" --clear-groups env -u DBUS_SESSION_BUS_ADDRESS \
-        HOME="$dir/home" XDG_RUNTIME_DIR="$dir/run" QT_QPA_PLATFORM=xcb "$@" "$game"
+        HOME="$dir/home" XDG_RUNTIME_DIR="$dir/run" LD_LIBRARY_PATH="$work/lib" QT_QPA_PLATFORM=xcb \
+        "$@" "$game"
     ) >"$dir/out" 2>"$dir/err" &
     pid=$!
     shown= status=
@@ -120,7 +154,7 @@ start() {
     sleep 0.5
   done
   local lines what
-  lines=$(wc -l <"$dir/err")
+  lines=$(grep -cE "$own" "$dir/err") # the program's own, the last one of them
   if [[ -z "$shown" && -z "$status" ]]; then
     kill -KILL "$pid" 2>/dev/null
     wait "$pid"
@@ -130,14 +164,14 @@ start() {
   elif [[ -n "$shown" ]]; then
     what="ok: $name: window shown"
   elif [[ $status -eq 1 && $lines -eq 1 && ! -s "$dir/out" ]] && names_a_cause "$dir/err"; then
-    what="ok: $name: $(cat "$dir/err")"
+    what="ok: $name: $(tail -n 1 "$dir/err")"
   elif [[ $kind == memory && $status -gt 128 && $lines -eq 1 && ! -s "$dir/out" ]] &&
-    grep -qE "$crashed" "$dir/err"; then
-    what="ok: $name: by signal $((status - 128)): $(cat "$dir/err")"
+    tail -n 1 "$dir/err" | grep -qE "$crashed"; then
+    what="ok: $name: by signal $((status - 128)): $(tail -n 1 "$dir/err")"
   elif [[ $status -eq 1 && $lines -eq 1 ]]; then
-    what="FAILED: $name: a cause that is not the toolkit's or the system's: $(cat "$dir/err")"
+    what="FAILED: $name: a cause that is not the toolkit's or the system's: $(tr '\n' '|' <"$dir/err")"
   else
-    what="FAILED: $name: exit status $status (1 wanted), $lines lines on stderr (1 wanted): $(head -c 2000 "$dir/err" | tr '\n' '|')"
+    what="FAILED: $name: exit status $status (1 wanted), $lines lines of the program's (1 wanted, last): $(head -c 2000 "$dir/err" | tr '\n' '|')"
   fi
   echo "$what"
 }
@@ -175,6 +209,15 @@ lane() {
   done
   # The toolkit's own reason when its platform plugin is missing, with threads short too.
   [[ $kind == threads ]] && ((index == 0)) && start "-u 2" "${users[0]}" bogus QT_QPA_PLATFORM=bogus
+  # One of the main thread's first eight threads refused: the game's own (the puzzles', the
+  # font configuration's, the icons') each have a way without it, the toolkit's end the
+  # start with its line.
+  local k
+  if [[ -n "$faults" ]]; then
+    for ((k = 1 + index; k <= 8; k += lanes)); do
+      start "-c 0" "${users[$index]}" "refused-$k" LD_PRELOAD="$faults" ORDALUNE_REFUSE_THREAD=$k
+    done
+  fi
   return 0
 }
 

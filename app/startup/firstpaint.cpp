@@ -1,43 +1,42 @@
-// The end of the start: the window's first paint, after which its guards are lifted.
-#include "startupend.h"
+// The end of the start: the window's first paint, after which the start's guard is disarmed.
+#include "firstpaint.h"
 
-#include "openapplication.h"
 #include "startupguard.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
-TStartupEnd::TStartupEnd(QWidget* window, unsigned seconds) : Window(window), Seconds(seconds) {
+TFirstPaintWatch::TFirstPaintWatch(QWidget* window, unsigned seconds)
+    : Window(window), Seconds(seconds) {
   QCoreApplication::instance()->installEventFilter(this);
-  connect(&Heartbeat, &QTimer::timeout, this, &TStartupEnd::Beat);
+  connect(&Heartbeat, &QTimer::timeout, this, &TFirstPaintWatch::Beat);
   Heartbeat.start(1000);
 }
 
-bool TStartupEnd::eventFilter(QObject* watched, QEvent* event) {
+bool TFirstPaintWatch::eventFilter(QObject* watched, QEvent* event) {
   if (!Painted && event->type() == QEvent::Paint && watched->isWidgetType() &&
       static_cast<QWidget*>(watched)->window() == Window) {
     Painted = true;
     // The paint and its flush to the screen are done before the loop runs again.
-    QTimer::singleShot(0, this, &TStartupEnd::Finish);
+    QTimer::singleShot(0, this, &TFirstPaintWatch::Finish);
   }
   return false;
 }
 
 // The loop runs: no hang so far.
-void TStartupEnd::Beat() {
+void TFirstPaintWatch::Beat() {
   if (++Beats >= Seconds)
     Finish();
   else
-    ExtendStartupGuard(Seconds);
+    startup::PutOffWatchdog();
 }
 
-void TStartupEnd::Finish() {
+void TFirstPaintWatch::Finish() {
   if (Done)
     return;
   Done = true;
   QCoreApplication::instance()->removeEventFilter(this);
   Heartbeat.stop();
-  EndStartup();
-  DisarmStartupGuard();
+  startup::Disarm();
 }

@@ -1,14 +1,13 @@
-// The end of the start: the window's first paint lifts the guards and lets the held
+// The end of the start: the window's first paint disarms the guard and lets the held
 // messages go; a window that never paints ends the start after its time, not by the watchdog.
-#include "openapplication.h"
-#include "startupend.h"
+#include "firstpaint.h"
 #include "startupguard.h"
 
 #include <QTest>
 #include <QWidget>
 #include <sys/time.h>
 
-class TStartupEndTest : public QObject {
+class TFirstPaintWatchTest : public QObject {
   Q_OBJECT
 private Q_SLOTS:
   void initTestCase();
@@ -30,20 +29,20 @@ bool WatchdogArmed() {
 
 } // namespace
 
-// The application object as the game makes it, under the start's message handler.
-void TStartupEndTest::initTestCase() {
+// The application object as the game makes it.
+void TFirstPaintWatchTest::initTestCase() {
   static int argc = 1;
-  static char name[] = "startupend_tests";
+  static char name[] = "firstpaint_tests";
   static char* argv[] = {name, nullptr};
-  App = OpenApplication(argc, argv);
+  App = startup::OpenApplication(argc, argv);
 }
 
-void TStartupEndTest::theFirstPaintEndsTheStart() {
-  ArmStartupGuard(60);
+void TFirstPaintWatchTest::theFirstPaintEndsTheStart() {
+  startup::Arm(60);
   QWidget window;
   window.resize(200, 100);
   window.show();
-  const TStartupEnd end(&window, 60);
+  const TFirstPaintWatch watch(&window, 60);
   // Held until the start ends, then handed on to the handler before ours (QtTest's).
   QTest::ignoreMessage(QtWarningMsg, "a warning during the start");
   qWarning("a warning during the start");
@@ -52,14 +51,14 @@ void TStartupEndTest::theFirstPaintEndsTheStart() {
   QTRY_VERIFY_WITH_TIMEOUT(!WatchdogArmed(), 30000);
 }
 
-void TStartupEndTest::aWindowThatNeverPaintsEndsItAfterItsTime() {
+void TFirstPaintWatchTest::aWindowThatNeverPaintsEndsItAfterItsTime() {
   // The heartbeat puts the watchdog off while the event loop runs: without it, the alarm
   // would end this program after 3 s, before the start ends at 5.
-  ArmStartupGuard(3);
+  startup::Arm(3);
   QWidget window; // never shown, as a window that the desktop keeps hidden
-  const TStartupEnd end(&window, 5);
+  const TFirstPaintWatch watch(&window, 5);
   QTRY_VERIFY_WITH_TIMEOUT(!WatchdogArmed(), 30000);
 }
 
-QTEST_APPLESS_MAIN(TStartupEndTest)
-#include "startupend_test.moc"
+QTEST_APPLESS_MAIN(TFirstPaintWatchTest)
+#include "firstpaint_test.moc"

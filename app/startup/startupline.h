@@ -32,3 +32,6 @@ private:
   size_t Size = 0;
   bool Cut = false; // text was left out: nothing after it is kept either
 };
+
+// The text whole, or as far as the descriptor takes it; async-signal-safe.
+void WriteWhole(int fd, const char* text, size_t size);

@@ -115,8 +115,12 @@ void TStartupLine::Write(int fd) const {
   for (; size < Size; ++size)
     line[size] = Buffer[size];
   line[size++] = '\n';
+  WriteWhole(fd, line, size);
+}
+
+void WriteWhole(int fd, const char* text, size_t size) {
   for (size_t done = 0; done < size;) {
-    const ssize_t n = write(fd, line + done, size - done);
+    const ssize_t n = write(fd, text + done, size - done);
     if (n < 0 && errno == EINTR)
       continue;
     if (n <= 0)
