@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const qint64 orca = QString::fromLocal8Bit(argv[2]).toLongLong();
 
-  // The design's English, whatever the machine's locale.
+  // The English texts as written, whatever the machine's locale.
   QProcess game;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
