@@ -1,8 +1,10 @@
 // Puzzles made ahead on worker threads: the next puzzle of each size from one random state.
 #pragma once
 
+#include "backgroundpriority.h"
 #include "generator.h"
 #include "gridsearch.h"
+#include "helpwanted.h"
 #include "puzzle.h"
 #include "random.h"
 #include "workerplacement.h"
@@ -12,6 +14,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
@@ -27,7 +30,9 @@
 //
 // A 6 x 6 is made by `GridWorkers` threads when the words can jump (SearchLatinSquare), by
 // its slot's one worker otherwise; every thread comes from GridWorkers' starter, and with
-// none to be had the puzzle is made on the spot.
+// none to be had the puzzle is made on the spot. A thread that takes a 6 x 6 still being
+// searched for helps make it rather than wait. The workers are background threads: each
+// lowers its own priority once it starts (LowerThisThreadsPriority).
 //
 // Not thread-safe itself: one thread starts and takes; the workers touch only their slot.
 template <class TRandomSource> class TPuzzleAheadOf {
@@ -98,7 +103,8 @@ public:
   }
 
   // The puzzle of `size` (4, 5 or 6) and the random state after it, waiting for it if it is
-  // still being made; the other sizes are called off. A size that was not started, or that
+  // still being made, and helping with its grid while that is searched for; the other sizes
+  // are called off. A size that was not started, or that
   // was called off or already taken, is made here and now from what Start was given.
   TResult Take(int32_t size) {
     auto& taken = Slots.at(Index(size));
@@ -106,8 +112,12 @@ public:
       if (slot && slot != taken)
         slot->Stop.request_stop();
     if (taken) {
-      if (taken->Worker.joinable())
+      if (taken->Worker.joinable()) {
+        taken->HelpWanted.Help();
         taken->Worker.join();
+      }
+      if (taken->Thrown)
+        std::rethrow_exception(std::exchange(taken->Thrown, nullptr));
       if (taken->Finished) {
         taken->Finished = false;
         return {std::move(taken->Puzzle), std::move(taken->Random)};
@@ -132,23 +142,29 @@ private:
     void Make(std::chrono::milliseconds pause) {
       const std::stop_token stop = Stop.get_token();
       Placement.LeaveStarterCpu();
+      LowerThisThreadsPriority();
       if (pause.count() > 0) {
         std::mutex unused;
         std::unique_lock lock(unused);
         std::condition_variable_any().wait_for(lock, stop, pause, [] { return false; });
       }
-      if constexpr (CJumpingRandom<TRandomSource>) {
-        if (Puzzle.PuzzleSize >= LeastSizeSearched && GridWorkers.Count > 1)
-          Finished = GeneratePuzzleSearched(Puzzle, Random, GridWorkers, stop, &Placement);
-        else
-          Finished = GeneratePuzzleUnlessStopped(Puzzle, Random,
-                                                 [&stop] { return stop.stop_requested(); });
-      } else {
-        Finished =
-            GeneratePuzzleUnlessStopped(Puzzle, Random, [&stop] { return stop.stop_requested(); });
+      try {
+        Finished = MakeUnlessStopped(stop);
+      } catch (...) {
+        Thrown = std::current_exception(); // for the thread that takes it
       }
+      HelpWanted.Close();
       Ended.store(true, std::memory_order_release);
       Ended.notify_all();
+    }
+
+    bool MakeUnlessStopped(const std::stop_token& stop) {
+      if constexpr (CJumpingRandom<TRandomSource>) {
+        // Searched even on one worker: the thread that takes it can then help.
+        if (Puzzle.PuzzleSize >= LeastSizeSearched)
+          return GeneratePuzzleSearched(Puzzle, Random, GridWorkers, stop, &Placement, &HelpWanted);
+      }
+      return GeneratePuzzleUnlessStopped(Puzzle, Random, [&stop] { return stop.stop_requested(); });
     }
 
     TPuzzle Puzzle;
@@ -156,8 +172,10 @@ private:
     const TGridWorkers GridWorkers;
     const TWorkerPlacement Placement; // notes the CPU of the thread that makes the slot
     bool Finished = false;            // false: stopped, or taken; written before Ended
+    std::exception_ptr Thrown;        // by the work; written before Ended
     std::atomic<bool> Ended{false};
     std::stop_source Stop;
+    THelpWanted HelpWanted; // the thread that takes the puzzle joins the search here
     std::thread Worker;
   };
 

@@ -1,13 +1,22 @@
 // Puzzles made ahead: the same puzzles and random states as on the spot, and prompt stops.
+#include "backgroundpriority.h"
 #include "endless_six.h"
 #include "generator.h"
+#include "plain_loop.h"
 #include "puzzleahead.h"
 
-#include <chrono>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
-#include <random>
+#include <memory>
+#include <mutex>
+#include <sched.h>
+#include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -26,44 +35,25 @@ void ExpectSame(const TPuzzle& expected, const TPuzzle& actual, int step) {
   EXPECT_EQ(expected.Operators, actual.Operators) << "step " << step;
 }
 
-// How the player's next New comes: at once, after the work ahead is done, or a little later.
-enum class TPace { AtOnce, AfterWait, AfterPause, TakenTwice };
-
 // A random sequence of sizes and paces against GeneratePuzzle in a plain loop.
 TEST(PuzzleAhead, GivesThePuzzlesAndStatesOfAPlainLoop) {
   for (const uint32_t seed : {1u, 2021u, 0x9E3779B9u}) {
     SCOPED_TRACE(seed);
-    std::mt19937 script(seed);
-    TGameRandom expectedRandom;
-    expectedRandom.SeedRandom(seed);
-    TPuzzle expected;
-
     TGameRandom random;
     random.SeedRandom(seed);
     TPuzzleAhead ahead;
     ahead.Start(TPuzzle{}, random, {6});
-    TPuzzle puzzle;
-    int32_t size = 6;
-    for (int step = 0; step < 40; ++step) {
-      const auto pace = static_cast<TPace>(script() % 4);
-      if (pace == TPace::AfterWait)
-        ahead.Wait();
-      if (pace == TPace::AfterPause)
-        std::this_thread::sleep_for(std::chrono::microseconds(script() % 3000));
-      TPuzzleAhead::TResult next = ahead.Take(size);
-      if (pace == TPace::TakenTwice) // the second is made on the spot, from the same state
-        next = ahead.Take(size);
-      puzzle = std::move(next.Puzzle);
-      random = next.Random;
-
-      expected.PuzzleSize = size;
-      GeneratePuzzle(expected, expectedRandom);
-      ExpectSame(expected, puzzle, step);
-      ASSERT_EQ(WordsAhead(expectedRandom), WordsAhead(random)) << "step " << step;
-
-      ahead.Start(puzzle, random, {4, 5, 6});
-      size = 4 + static_cast<int32_t>(script() % 3);
-    }
+    FollowPlainLoop(
+        seed, 40, 4, [&] { ahead.Wait(); },
+        [&](int step, int32_t size, TPace pace, const TPuzzle& expected,
+            const TGameRandom& expectedRandom) {
+          TPuzzleAhead::TResult next = ahead.Take(size);
+          if (pace == TPace::TakenTwice) // the second is made on the spot, from the same state
+            next = ahead.Take(size);
+          ExpectSame(expected, next.Puzzle, step);
+          ASSERT_EQ(WordsAhead(expectedRandom), WordsAhead(next.Random)) << "step " << step;
+          ahead.Start(next.Puzzle, next.Random, {4, 5, 6});
+        });
   }
 }
 
@@ -145,6 +135,54 @@ TEST(PuzzleAhead, ReadyAndWaitWhileTheWorkRuns) {
     EXPECT_TRUE(ahead.Ready(size));
   EXPECT_EQ(5, ahead.Take(5).Puzzle.PuzzleSize);
   EXPECT_FALSE(ahead.Ready(5)); // taken
+}
+
+// Every thread of the work ahead, the slot's and the grid's, runs at a background priority
+// once it has started; the thread that started them keeps its own.
+TEST(PuzzleAhead, ItsThreadsRunAtABackgroundPriorityAndTheStartersDoesNot) {
+  struct TThreads {
+    std::mutex Lock;
+    std::vector<pid_t> Ids;
+    std::atomic<bool> LetGo{false};
+  };
+  auto threads = std::make_shared<TThreads>();
+  TGridWorkers workers = TGridWorkers::Of(3);
+  workers.StartThread = [threads](std::function<void()> work) {
+    return std::thread([threads, work = std::move(work)] {
+      {
+        std::lock_guard lock(threads->Lock);
+        threads->Ids.push_back(gettid());
+      }
+      work();
+      threads->LetGo.wait(false); // still there to be read
+    });
+  };
+  const pid_t self = gettid();
+  errno = 0;
+  const int ownNice = getpriority(PRIO_PROCESS, static_cast<id_t>(self));
+  ASSERT_EQ(errno, 0);
+  const int ownPolicy = sched_getscheduler(self);
+  {
+    TGameRandom random;
+    random.SeedRandom(2021);
+    TPuzzleAhead ahead(workers);
+    ahead.Start(TPuzzle{}, random, {6});
+    ahead.Wait(); // the slot's thread has made the 6 x 6; the grid's are parked
+    std::lock_guard lock(threads->Lock);
+    ASSERT_EQ(threads->Ids.size(), 3u); // the slot's, and two beside it in the grid search
+    for (const pid_t thread : threads->Ids) {
+      errno = 0;
+      EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(thread)),
+                std::max(ownNice, BackgroundNice))
+          << "thread " << thread;
+      EXPECT_EQ(errno, 0);
+      EXPECT_EQ(sched_getscheduler(thread), ownPolicy) << "thread " << thread;
+    }
+    threads->LetGo.store(true);
+    threads->LetGo.notify_all();
+  }
+  EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(self)), ownNice);
+  EXPECT_EQ(sched_getscheduler(self), ownPolicy);
 }
 
 } // namespace

@@ -1,0 +1,45 @@
+// A waiting thread joining the search under way.
+#include "helpwanted.h"
+
+void THelpWanted::Help() {
+  std::unique_lock lock(Lock);
+  Changed.wait(lock, [this] { return Work || Closed; });
+  if (!Work)
+    return;
+  const std::function<void()>& work = *Work;
+  ++Inside;
+  lock.unlock();
+  struct TLeave { // also when the help throws
+    THelpWanted& Wanted;
+    ~TLeave() {
+      {
+        std::lock_guard lock(Wanted.Lock);
+        --Wanted.Inside;
+      }
+      Wanted.Changed.notify_all();
+    }
+  } leave{*this};
+  work();
+}
+
+void THelpWanted::Open(const std::function<void()>& help) {
+  {
+    std::lock_guard lock(Lock);
+    Work = &help;
+  }
+  Changed.notify_all();
+}
+
+void THelpWanted::Withdraw() {
+  std::unique_lock lock(Lock);
+  Work = nullptr;
+  Changed.wait(lock, [this] { return Inside == 0; });
+}
+
+void THelpWanted::Close() {
+  {
+    std::lock_guard lock(Lock);
+    Closed = true;
+  }
+  Changed.notify_all();
+}
