@@ -236,6 +236,8 @@ private:
       Changed.wait(lock, Stop, [&] { return Ended() || Claimed < Frontier + ahead; });
       if (Ended())
         return;
+      for (; Helping > 0 && Claimed <= Frontier; ++Claimed) // a helper crosses the frontier's
+        SegmentStart.Jump(Workers.SegmentJump());
       const uint64_t k = Claimed++;
       TPlacedRandom from{SegmentStart, k * Workers.SegmentWords()};
       SegmentStart.Jump(Workers.SegmentJump());
@@ -298,12 +300,16 @@ private:
 
   // A thread that waits for the grid: the chain from the frontier on, with the segment there
   // when one is done, and attempt by attempt itself when not, so that it never waits for a
-  // worker that is slow or not running; a crossing done first by another is dropped.
+  // worker that is slow or not running; a crossing done first by another is dropped. The
+  // workers meanwhile claim the segments after the frontier's, so that the two do not
+  // follow one chain side by side.
   void Help() {
     TSegment<TRandomSource> copy;
+    copy.Starts.reserve(KeptStarts); // nothing below allocates: it leaves only when ended
     TCrossing crossing;
     std::unique_lock lock(Lock);
     ++HelpersCount;
+    ++Helping;
     while (!Ended()) {
       const uint64_t k = Frontier;
       crossing.Chain = Entry;
@@ -316,6 +322,7 @@ private:
       lock.lock();
       Take(k, crossing);
     }
+    --Helping;
   }
 
   enum class TOutcome { Left, Sound, Stopped, Overtaken };
@@ -420,7 +427,8 @@ private:
   TPlacedRandom Entry;        // the chain's first attempt at or after the frontier's start
   bool Merging = false;       // a worker is merging: the others leave it to it
   std::map<uint64_t, TSegment<TRandomSource>> Ready; // done, not yet merged
-  int32_t HelpersCount = 0;
+  int32_t HelpersCount = 0;                          // that joined
+  int32_t Helping = 0; // at work: the workers leave the frontier's segment to them
   bool Found = false;
   uint64_t SegmentsWalked = 0;
   uint64_t Walked = 0;
