@@ -155,7 +155,7 @@ public:
           LowerThisThreadsPriority(); // a pool's threads have lowered theirs
         EndingOnThrow([this] { Work(); });
       };
-      const std::function<void()> help = [this] { Help(); };
+      const std::function<void()> help = [this] { EndingOnThrow([this] { Help(); }); };
       struct TWaitForOthers { // also when this thread's own work throws
         TGridSearch& Search;
         TWorkerPool& Pool;
@@ -231,27 +231,35 @@ private:
     segment.Starts.reserve(KeptStarts);
     std::unique_lock lock(Lock);
     for (;;) {
-      // Far ahead of the chain's frontier a segment is likely wasted; wait for the frontier.
-      const uint64_t ahead = 2 * static_cast<uint64_t>(Workers.Count) + 2;
-      Changed.wait(lock, Stop, [&] { return Ended() || Claimed < Frontier + ahead; });
+      Changed.wait(lock, Stop, [&] { return Ended() || MayClaim(); });
       if (Ended())
         return;
-      for (; Helping > 0 && Claimed <= Frontier; ++Claimed) // a helper crosses the frontier's
-        SegmentStart.Jump(Workers.SegmentJump());
-      const uint64_t k = Claimed++;
-      TPlacedRandom from{SegmentStart, k * Workers.SegmentWords()};
-      SegmentStart.Jump(Workers.SegmentJump());
-      if (k == Frontier.load(std::memory_order_relaxed) && !Merging)
-        from = Entry; // the chain's own entry is known: nothing to meet, nothing to waste
-      lock.unlock();
-      FollowChain(k, std::move(from), segment); // abandoned at once when a helper is past k
-      lock.lock();
-      if (segment.Abandoned || Overtaken(k))
-        continue;
-      Ready.emplace(k, segment);
-      if (!Merging)
-        Merge(lock);
+      FollowNext(lock, segment);
     }
+  }
+
+  // Far ahead of the chain's frontier a segment is likely wasted: a worker waits for the
+  // frontier there.
+  bool MayClaim() const {
+    return Claimed <
+           Frontier.load(std::memory_order_relaxed) + 2 * static_cast<uint64_t>(Workers.Count) + 2;
+  }
+
+  // With the lock held: the next segment claimed, its chain followed, and merged if it can be.
+  void FollowNext(std::unique_lock<std::mutex>& lock, TSegment<TRandomSource>& segment) {
+    const uint64_t k = Claimed++;
+    TPlacedRandom from{SegmentStart, k * Workers.SegmentWords()};
+    SegmentStart.Jump(Workers.SegmentJump());
+    if (k == Frontier.load(std::memory_order_relaxed) && !Merging)
+      from = Entry; // the chain's own entry is known: nothing to meet, nothing to waste
+    lock.unlock();
+    FollowChain(k, std::move(from), segment); // abandoned at once when a helper is past k
+    lock.lock();
+    if (segment.Abandoned || Overtaken(k))
+      return;
+    Ready.emplace(k, segment);
+    if (!Merging)
+      Merge(lock);
   }
 
   void FollowChain(uint64_t k, TPlacedRandom from, TSegment<TRandomSource>& segment) {
@@ -298,22 +306,25 @@ private:
     Merging = false;
   }
 
-  // A thread that waits for the grid: the chain from the frontier on, with the segment there
-  // when one is done, and attempt by attempt itself when not, so that it never waits for a
-  // worker that is slow or not running; a crossing done first by another is dropped. The
-  // workers meanwhile claim the segments after the frontier's, so that the two do not
-  // follow one chain side by side.
+  // A thread that waits for the grid works as a worker does while it can, but where a worker
+  // would wait, for a segment at the frontier that a slow worker or one not running holds,
+  // it follows the chain from the frontier itself: with that segment when it is done, and
+  // attempt by attempt when not. A crossing done first by another is dropped.
   void Help() {
-    TSegment<TRandomSource> copy;
-    copy.Starts.reserve(KeptStarts); // nothing below allocates: it leaves only when ended
+    TSegment<TRandomSource> own, copy;
+    own.Starts.reserve(KeptStarts);
+    copy.Starts.reserve(KeptStarts);
     TCrossing crossing;
     std::unique_lock lock(Lock);
     ++HelpersCount;
-    ++Helping;
     while (!Ended()) {
-      const uint64_t k = Frontier;
-      crossing.Chain = Entry;
+      const uint64_t k = Frontier.load(std::memory_order_relaxed);
       const auto done = Ready.find(k);
+      if (done == Ready.end() && MayClaim()) {
+        FollowNext(lock, own);
+        continue;
+      }
+      crossing.Chain = Entry;
       const bool withSegment = done != Ready.end();
       if (withSegment)
         copy = done->second; // a merging worker may hold it as long as it likes
@@ -322,7 +333,6 @@ private:
       lock.lock();
       Take(k, crossing);
     }
-    --Helping;
   }
 
   enum class TOutcome { Left, Sound, Stopped, Overtaken };
@@ -428,7 +438,6 @@ private:
   bool Merging = false;       // a worker is merging: the others leave it to it
   std::map<uint64_t, TSegment<TRandomSource>> Ready; // done, not yet merged
   int32_t HelpersCount = 0;                          // that joined
-  int32_t Helping = 0; // at work: the workers leave the frontier's segment to them
   bool Found = false;
   uint64_t SegmentsWalked = 0;
   uint64_t Walked = 0;

@@ -28,14 +28,7 @@ struct TSequential {
 };
 
 TSequential OneThread(uint32_t seed) {
-  struct TCounted {
-    TGameRandom Random;
-    uint64_t Position = 0;
-    int32_t RandomBelow(int32_t n) {
-      ++Position;
-      return Random.RandomBelow(n);
-    }
-  } counted;
+  grid_search_detail::TPlaced<TGameRandom> counted;
   counted.Random.SeedRandom(seed);
   generator_detail::TColumnsOfValues columns{};
   std::integral_constant<int32_t, 6> six;
