@@ -1,7 +1,6 @@
 // The grid stage on several threads, with exactly the grid and the words left of one thread.
 #pragma once
 
-#include "backgroundpriority.h"
 #include "generator.h"
 #include "helpwanted.h"
 #include "puzzle.h"
@@ -151,8 +150,6 @@ public:
       const std::function<void()> work = [this] {
         if (Placement && !Workers.Pool)
           Placement->LeaveStarterCpu(); // a pool's threads have left their starter's CPU
-        if (!Workers.Pool)
-          LowerThisThreadsPriority(); // a pool's threads have lowered theirs
         EndingOnThrow([this] { Work(); });
       };
       const std::function<void()> help = [this] { EndingOnThrow([this] { Help(); }); };

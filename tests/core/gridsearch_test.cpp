@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <stop_token>
 #include <system_error>
 #include <thread>
@@ -250,6 +251,44 @@ TEST(SearchLatinSquare, AStopEndsEveryThreadWithinOneAttempt) {
         EXPECT_LE(watch.AfterStop.load(), drawers * TEndlessWords::AttemptWords);
       }
     }
+  }
+}
+
+// The game's words, until the thread that is to fail has drawn a few hundred of them.
+class TFailingWords {
+public:
+  struct TFailure {
+    std::thread::id Caller;
+    bool OnCaller = false; // the thread that fails: the calling one, or any other
+  };
+
+  TFailingWords() = default;
+  explicit TFailingWords(const TFailure* failure) : Failure(failure) { Words.Seed(192); }
+
+  uint32_t Next() {
+    if (Failure && (std::this_thread::get_id() == Failure->Caller) == Failure->OnCaller &&
+        ++Drawn > 300)
+      throw std::runtime_error("no more words");
+    return Words.Next();
+  }
+  void Jump(const xoshiro_jump::TJump& jump) { Words.Jump(jump); }
+
+private:
+  const TFailure* Failure = nullptr;
+  TXoshiro128 Words;
+  uint64_t Drawn = 0;
+};
+
+// A thread whose work throws ends the search; the exception comes out of it on the calling
+// thread, after every other thread has left, from a worker as from the calling thread.
+TEST(SearchLatinSquare, AThreadsExceptionEndsTheSearchAndReachesTheCaller) {
+  for (const bool onCaller : {false, true}) {
+    SCOPED_TRACE(onCaller ? "the calling thread fails" : "a worker fails");
+    const TFailingWords::TFailure failure{std::this_thread::get_id(), onCaller};
+    TRandom<TFailingWords> random{TFailingWords(&failure)};
+    TGrid grid{};
+    EXPECT_THROW(SearchLatinSquare(6, grid, random, TGridWorkers::Of(4, 1000), {}),
+                 std::runtime_error);
   }
 }
 
