@@ -50,13 +50,13 @@ void BM_GridStageHelped(benchmark::State& state) {
   TGrid grid{};
   int32_t helped = 0;
   for (auto _ : state) {
-    THelpWanted helpWanted;
+    TGridHelp<TGameRandom> help;
     TGridSearchStats stats;
     std::thread search([&] {
-      SearchLatinSquare(6, grid, random, workers, {}, nullptr, &stats, &helpWanted);
-      helpWanted.Close();
+      SearchLatinSquare(6, grid, random, workers, {}, nullptr, &stats, &help);
+      help.Wanted.Close();
     });
-    helpWanted.Help();
+    help.Wanted.Help();
     search.join();
     benchmark::DoNotOptimize(grid);
     helped += stats.Helpers;

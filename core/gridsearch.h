@@ -106,6 +106,16 @@ concept CJumpingRandom = requires(TRandomSource& random, const xoshiro_jump::TJu
   random.RandomBelow(int32_t{6});
 };
 
+// Where a thread that waits for a grid joins its search, and finds the grid once it is
+// found, so that it never waits for the searching thread to hand it over.
+template <class TRandomSource> struct TGridHelp {
+  THelpWanted Wanted;
+  // Written by the thread that finds the grid, before any helper leaves the search:
+  bool Found = false;
+  generator_detail::TColumnsOfValues Columns{};
+  TRandomSource After;
+};
+
 namespace grid_search_detail {
 
 // A random source that knows how many words it has drawn since the start. Every draw takes
@@ -135,15 +145,17 @@ public:
   using TPlacedRandom = TPlaced<TRandomSource>;
 
   TGridSearch(TSize size, const TRandomSource& random, const TGridWorkers& workers,
-              const TWorkerPlacement* placement, std::stop_token stop)
-      : Size(size), Workers(workers), Placement(placement), Stop(std::move(stop)),
+              const TWorkerPlacement* placement, std::stop_token stop,
+              TGridHelp<TRandomSource>* help)
+      : Size(size), Workers(workers), Placement(placement), Stop(std::move(stop)), HelpDesk(help),
         SegmentStart(random), Entry{random, 0} {}
 
-  // True, with the sound attempt's columns and the words after it, unless stopped. While it
-  // runs, threads that wait for it may join through `helpWanted`. An exception of any of its
-  // threads ends the search and comes out here.
+  // True, with the sound attempt's columns and the words after it, unless stopped or called
+  // off. While it runs, threads that wait for it may join through the help given. An
+  // exception of any of its threads ends the search and comes out here.
   bool Run(generator_detail::TColumnsOfValues& columns, TRandomSource& after,
-           TGridSearchStats& stats, THelpWanted* helpWanted) {
+           TGridSearchStats& stats) {
+    THelpWanted* const helpWanted = HelpDesk ? &HelpDesk->Wanted : nullptr;
     {
       std::optional<TWorkerPool> own;
       TWorkerPool& pool = Workers.Pool ? *Workers.Pool : own.emplace(Workers.StartThread);
@@ -153,6 +165,8 @@ public:
         EndingOnThrow([this] { Work(); });
       };
       const std::function<void()> help = [this] { EndingOnThrow([this] { Help(); }); };
+      if (helpWanted && !helpWanted->Open(help))
+        return false;         // the thread that waits makes it itself
       struct TWaitForOthers { // also when this thread's own work throws
         TGridSearch& Search;
         TWorkerPool& Pool;
@@ -171,8 +185,6 @@ public:
         }
       } others{*this, pool, helpWanted};
       stats.Threads = 1 + (Workers.Count > 1 ? pool.Start(Workers.Count - 1, work) : 0);
-      if (helpWanted)
-        helpWanted->Open(help);
       EndingOnThrow([this] { Work(); });
       others.Waited = true;
       Finish();
@@ -408,6 +420,11 @@ private:
       Answer.Columns = crossing.Columns;
       Answer.End = crossing.Chain;
       GridStart = crossing.SoundStart;
+      if (HelpDesk) {
+        HelpDesk->Found = true;
+        HelpDesk->Columns = crossing.Columns;
+        HelpDesk->After = crossing.Chain.Random;
+      }
       Done.store(true, std::memory_order_relaxed);
     } else {
       Entry = crossing.Chain;
@@ -421,6 +438,7 @@ private:
   const TGridWorkers& Workers;
   const TWorkerPlacement* const Placement;
   const std::stop_token Stop;
+  TGridHelp<TRandomSource>* const HelpDesk;
 
   std::mutex Lock;
   std::condition_variable_any Changed; // the frontier moved, or the search ended
@@ -449,19 +467,20 @@ private:
 
 // FillLatinSquare on `workers` threads, placed beside `placement`'s CPU when given: the same
 // grid, and `random` left where FillLatinSquare leaves it, for any number of threads and
-// any segment length, and whatever threads join through `helpWanted`. Returns false, the
-// grid and `random` untouched, when `stop` asked.
+// any segment length, and whatever threads join through `help`. Returns false, the grid and
+// `random` untouched, when `stop` asked or a thread that waits called it off.
 template <CJumpingRandom TRandomSource>
 bool SearchLatinSquare(int32_t n, TGrid& solution, TRandomSource& random,
                        const TGridWorkers& workers, std::stop_token stop,
                        const TWorkerPlacement* placement = nullptr,
-                       TGridSearchStats* stats = nullptr, THelpWanted* helpWanted = nullptr) {
+                       TGridSearchStats* stats = nullptr,
+                       TGridHelp<TRandomSource>* help = nullptr) {
   const auto search = [&](auto size) {
     grid_search_detail::TGridSearch<decltype(size), TRandomSource> run(size, random, workers,
-                                                                       placement, stop);
+                                                                       placement, stop, help);
     generator_detail::TColumnsOfValues columns;
     TGridSearchStats own;
-    if (!run.Run(columns, random, stats ? *stats : own, helpWanted))
+    if (!run.Run(columns, random, stats ? *stats : own))
       return false;
     generator_detail::WriteLatinSquare(size, columns, solution);
     return true;
@@ -482,16 +501,27 @@ bool SearchLatinSquare(int32_t n, TGrid& solution, TRandomSource& random,
 template <CJumpingRandom TRandomSource>
 bool GeneratePuzzleSearched(TPuzzle& puzzle, TRandomSource& random, const TGridWorkers& workers,
                             std::stop_token stop, const TWorkerPlacement* placement = nullptr,
-                            THelpWanted* helpWanted = nullptr) {
+                            TGridHelp<TRandomSource>* help = nullptr) {
   if (!SearchLatinSquare(puzzle.PuzzleSize, puzzle.Solution, random, workers, std::move(stop),
-                         placement, nullptr, helpWanted))
+                         placement, nullptr, help))
     return false;
   DrawClues(puzzle, random);
   return true;
 }
 
+// What GeneratePuzzleSearched makes, finished on a thread that helped its search from what
+// it found there.
+template <class TRandomSource>
+void GeneratePuzzleFound(TPuzzle& puzzle, TRandomSource& random,
+                         const TGridHelp<TRandomSource>& help) {
+  generator_detail::WriteLatinSquare(puzzle.PuzzleSize, help.Columns, puzzle.Solution);
+  random = help.After;
+  DrawClues(puzzle, random);
+}
+
 extern template bool SearchLatinSquare(int32_t, TGrid&, TGameRandom&, const TGridWorkers&,
                                        std::stop_token, const TWorkerPlacement*, TGridSearchStats*,
-                                       THelpWanted*);
+                                       TGridHelp<TGameRandom>*);
 extern template bool GeneratePuzzleSearched(TPuzzle&, TGameRandom&, const TGridWorkers&,
-                                            std::stop_token, const TWorkerPlacement*, THelpWanted*);
+                                            std::stop_token, const TWorkerPlacement*,
+                                            TGridHelp<TGameRandom>*);

@@ -1,11 +1,15 @@
 // A waiting thread joining the search under way.
 #include "helpwanted.h"
 
-void THelpWanted::Help() {
+THelpWanted::THelped THelpWanted::Help(TIfNotOpen ifNotOpen) {
   std::unique_lock lock(Lock);
+  if (ifNotOpen == TIfNotOpen::CallOff && !Work && !Closed) {
+    CalledOff = true;
+    return THelped::CalledOff;
+  }
   Changed.wait(lock, [this] { return Work || Closed; });
   if (!Work)
-    return;
+    return THelped::Closed;
   const std::function<void()>& work = *Work;
   ++Inside;
   lock.unlock();
@@ -20,14 +24,18 @@ void THelpWanted::Help() {
     }
   } leave{*this};
   work();
+  return THelped::Helped;
 }
 
-void THelpWanted::Open(const std::function<void()>& help) {
+bool THelpWanted::Open(const std::function<void()>& help) {
   {
     std::lock_guard lock(Lock);
+    if (CalledOff)
+      return false;
     Work = &help;
   }
   Changed.notify_all();
+  return true;
 }
 
 void THelpWanted::Withdraw() {

@@ -12,12 +12,21 @@
 // work around it closes once nothing more is to come.
 class THelpWanted {
 public:
-  // On the waiting thread: once the search is open, works on it until it ends; returns at
-  // once when the work is closed before any search opens.
-  void Help();
+  enum class THelped {
+    Helped,   // worked on the search until it ended
+    Closed,   // the work was over before the helper came
+    CalledOff // the search had not opened: it will not now
+  };
+  enum class TIfNotOpen { Wait, CallOff };
 
-  // On the searching thread: waiting threads run `help` from now until Withdraw.
-  void Open(const std::function<void()>& help);
+  // On the waiting thread: once the search is open, works on it until it ends. A search
+  // not open yet is waited for, or called off: a helper that waits for a search to begin
+  // waits for the thread that begins it.
+  THelped Help(TIfNotOpen ifNotOpen = TIfNotOpen::Wait);
+
+  // On the searching thread: waiting threads run `help` from now until Withdraw. False,
+  // nothing opened, when the search was called off.
+  bool Open(const std::function<void()>& help);
 
   // No more helpers; returns once those at work have left `help`.
   void Withdraw();
@@ -31,4 +40,5 @@ private:
   const std::function<void()>* Work = nullptr;
   int32_t Inside = 0; // helpers running Work
   bool Closed = false;
+  bool CalledOff = false;
 };

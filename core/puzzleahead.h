@@ -22,6 +22,7 @@
 #include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
 
 // A 6 x 6 takes tens of milliseconds on average and now and then ten times that, so the
 // window asks for each puzzle before the player does. Generation is a pure function of
@@ -60,6 +61,7 @@ public:
     Base = std::move(other.Base);
     BaseRandom = std::move(other.BaseRandom);
     Slots = std::move(other.Slots); // the old workers are joined here
+    Retired = std::move(other.Retired);
     return *this;
   }
   ~TPuzzleAheadOf() { RequestStop(); } // each slot's worker is then joined
@@ -72,7 +74,7 @@ public:
              std::initializer_list<int32_t> sizes, std::chrono::milliseconds pause = {}) {
     RequestStop();
     for (auto& slot : Slots)
-      slot.reset(); // joins: a called-off worker ends within one grid attempt
+      Retire(slot); // a called-off worker ends within one grid attempt
     Base = puzzle;
     BaseRandom = random;
     for (const int32_t size : sizes) {
@@ -102,29 +104,37 @@ public:
         slot->Ended.wait(false, std::memory_order_acquire);
   }
 
-  // The puzzle of `size` (4, 5 or 6) and the random state after it, waiting for it if it is
-  // still being made, and helping with its grid while that is searched for; the other sizes
-  // are called off. A size that was not started, or that
-  // was called off or already taken, is made here and now from what Start was given.
+  // The puzzle of `size` (4, 5 or 6) and the random state after it; the other sizes are
+  // called off. One whose grid is being searched for is helped along and finished here; a
+  // size that was not started, or not begun yet, or called off or already taken, is made
+  // here and now from what Start was given. It never waits for a worker: they run at a
+  // lower priority, and a busy CPU may keep them off it for a long time.
   TResult Take(int32_t size) {
     auto& taken = Slots.at(Index(size));
     for (auto& slot : Slots)
       if (slot && slot != taken)
         slot->Stop.request_stop();
-    if (taken) {
-      if (taken->Worker.joinable()) {
-        taken->HelpWanted.Help();
-        taken->Worker.join();
-      }
-      if (taken->Thrown)
-        std::rethrow_exception(std::exchange(taken->Thrown, nullptr));
-      if (taken->Finished) {
-        taken->Finished = false;
-        return {std::move(taken->Puzzle), std::move(taken->Random)};
-      }
-    }
     TResult result{Base, BaseRandom};
     result.Puzzle.PuzzleSize = size;
+    if (taken && taken->Worker.joinable()) {
+      const auto helped = taken->Help.Wanted.Help(THelpWanted::TIfNotOpen::CallOff);
+      if (helped == THelpWanted::THelped::Closed) { // done: written before it closed
+        if (taken->Thrown)
+          std::rethrow_exception(std::exchange(taken->Thrown, nullptr));
+        if (taken->Finished)
+          result = {std::move(taken->Puzzle), std::move(taken->Random)};
+        else
+          GeneratePuzzle(result.Puzzle, result.Random);
+      } else if (helped == THelpWanted::THelped::Helped && taken->Help.Found) {
+        GeneratePuzzleFound(result.Puzzle, result.Random, taken->Help);
+      } else {
+        taken->Stop.request_stop();
+        GeneratePuzzle(result.Puzzle, result.Random);
+      }
+      Retire(taken);
+      return result;
+    }
+    Retire(taken);
     GeneratePuzzle(result.Puzzle, result.Random);
     return result;
   }
@@ -153,7 +163,7 @@ private:
       } catch (...) {
         Thrown = std::current_exception(); // for the thread that takes it
       }
-      HelpWanted.Close();
+      Help.Wanted.Close();
       Ended.store(true, std::memory_order_release);
       Ended.notify_all();
     }
@@ -162,7 +172,7 @@ private:
       if constexpr (CJumpingRandom<TRandomSource>) {
         // Searched even on one worker: the thread that takes it can then help.
         if (Puzzle.PuzzleSize >= LeastSizeSearched)
-          return GeneratePuzzleSearched(Puzzle, Random, GridWorkers, stop, &Placement, &HelpWanted);
+          return GeneratePuzzleSearched(Puzzle, Random, GridWorkers, stop, &Placement, &Help);
       }
       return GeneratePuzzleUnlessStopped(Puzzle, Random, [&stop] { return stop.stop_requested(); });
     }
@@ -175,7 +185,7 @@ private:
     std::exception_ptr Thrown;        // by the work; written before Ended
     std::atomic<bool> Ended{false};
     std::stop_source Stop;
-    THelpWanted HelpWanted; // the thread that takes the puzzle joins the search here
+    TGridHelp<TRandomSource> Help; // the thread that takes the puzzle joins the search here
     std::thread Worker;
   };
 
@@ -187,10 +197,24 @@ private:
         slot->Stop.request_stop();
   }
 
+  // Out of the slots, its worker joined later, so that the thread that asks never waits for
+  // one; those already ended are joined now and then.
+  void Retire(std::unique_ptr<TSlot>& slot) {
+    if (!slot)
+      return;
+    Retired.push_back(std::move(slot));
+    if (Retired.size() >= KeptRetired)
+      std::erase_if(Retired, [](const std::unique_ptr<TSlot>& retired) {
+        return retired->Ended.load(std::memory_order_acquire); // joined as it goes
+      });
+  }
+  static constexpr size_t KeptRetired = 8;
+
   TGridWorkers GridWorkers;
   TPuzzle Base;
   TRandomSource BaseRandom;
   std::array<std::unique_ptr<TSlot>, GreatestSize - LeastSize + 1> Slots;
+  std::vector<std::unique_ptr<TSlot>> Retired; // stopped or taken, perhaps still running
 };
 
 using TPuzzleAhead = TPuzzleAheadOf<TGameRandom>;

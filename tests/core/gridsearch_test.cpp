@@ -115,19 +115,25 @@ TEST(SearchLatinSquare, GivesOneThreadsGridAndWordsWithAWaitingThreadHelping) {
           THold hold(std::this_thread::get_id(), until);
           THeldRandom random{THeldWords(&hold)};
           random.SeedRandom(seed);
-          THelpWanted helpWanted;
+          TGridHelp<THeldRandom> help;
           TGrid grid{};
           TGridSearchStats stats;
           bool found = false;
           std::thread search([&] {
             found = SearchLatinSquare(6, grid, random, TGridWorkers::Of(threads, segment), {},
-                                      nullptr, &stats, &helpWanted);
-            helpWanted.Close();
+                                      nullptr, &stats, &help);
+            help.Wanted.Close();
           });
-          helpWanted.Help();
+          EXPECT_EQ(help.Wanted.Help(), THelpWanted::THelped::Helped);
+          ASSERT_TRUE(help.Found); // before the search's own threads have let it go
+          TPuzzle fromHelp;
+          fromHelp.PuzzleSize = 6;
+          THeldRandom afterHelp;
+          GeneratePuzzleFound(fromHelp, afterHelp, help);
           hold.Release();
           search.join();
           ASSERT_TRUE(found);
+          EXPECT_EQ(fromHelp.Solution, expected.Grid);
           EXPECT_EQ(grid, expected.Grid);
           EXPECT_EQ(random.Source().Source(), expected.After.Source());
           EXPECT_EQ(stats.Threads, threads);
@@ -227,18 +233,18 @@ TEST(SearchLatinSquare, AStopEndsEveryThreadWithinOneAttempt) {
         TWatch watch(drawers);
         TRandom<TEndlessWords> random{TEndlessWords(&watch)};
         TGridSearchStats stats;
-        THelpWanted helpWanted;
+        TGridHelp<TRandom<TEndlessWords>> help;
         bool found = true;
         std::thread search([&] {
           TGrid grid{};
-          found = SearchLatinSquare(6, grid, random, TGridWorkers::Of(threads, segment),
-                                    watch.Stop.get_token(), nullptr, &stats,
-                                    helped ? &helpWanted : nullptr);
-          helpWanted.Close();
+          found =
+              SearchLatinSquare(6, grid, random, TGridWorkers::Of(threads, segment),
+                                watch.Stop.get_token(), nullptr, &stats, helped ? &help : nullptr);
+          help.Wanted.Close();
         });
         std::thread helper;
         if (helped)
-          helper = std::thread([&] { helpWanted.Help(); });
+          helper = std::thread([&] { help.Wanted.Help(); });
         for (size_t drawing; (drawing = watch.DrawerCount.load()) < watch.Threads;)
           watch.DrawerCount.wait(drawing);
         watch.Stop.request_stop();

@@ -2,12 +2,14 @@
 #include "backgroundpriority.h"
 #include "endless_six.h"
 #include "generator.h"
+#include "held_words.h"
 #include "plain_loop.h"
 #include "puzzleahead.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
@@ -183,6 +185,45 @@ TEST(PuzzleAhead, ItsThreadsRunAtABackgroundPriorityAndTheStartersDoesNot) {
   }
   EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(self)), ownNice);
   EXPECT_EQ(sched_getscheduler(self), ownPolicy);
+}
+
+// The thread that takes a 6 x 6 never waits for the worker making it, which runs at a lower
+// priority and may be kept off its CPU for long: one that has not begun, here in an hour's
+// pause, is called off and the puzzle made on the spot; one held still in its search is
+// helped, and the puzzle finished by the thread that takes it.
+TEST(PuzzleAhead, TakingNeverWaitsForItsWorker) {
+  TGameRandom random;
+  random.SeedRandom(91);
+  TPuzzle expected;
+  expected.PuzzleSize = 6;
+  TGameRandom expectedRandom = random;
+  GeneratePuzzle(expected, expectedRandom);
+  {
+    TPuzzleAhead ahead(TGridWorkers::Of(1));
+    ahead.Start(TPuzzle{}, random, {6}, std::chrono::hours(1));
+    const TPuzzleAhead::TResult made = ahead.Take(6);
+    ExpectSame(expected, made.Puzzle, 0);
+    EXPECT_EQ(WordsAhead(expectedRandom), WordsAhead(made.Random));
+  }
+  for (const int32_t threads : {1, 3}) {
+    SCOPED_TRACE(threads);
+    using THeldAhead = TPuzzleAheadOf<TRandom<THeldWords>>;
+    THold hold(std::this_thread::get_id(), THold::TUntil::Released);
+    TRandom<THeldWords> held{THeldWords(&hold)};
+    held.SeedRandom(91);
+    THeldAhead ahead(TGridWorkers::Of(threads));
+    struct TLetGo { // before the work ahead joins its worker
+      THold& Hold;
+      ~TLetGo() { Hold.Release(); }
+    } letGo{hold};
+    ahead.Start(TPuzzle{}, held, {6});
+    for (uint32_t holding; (holding = hold.Holding.load()) < 1;)
+      hold.Holding.wait(holding);
+    const THeldAhead::TResult made = ahead.Take(6);
+    ExpectSame(expected, made.Puzzle, 0);
+    EXPECT_EQ(made.Random.Source().Source(), expectedRandom.Source());
+    EXPECT_GT(hold.FreeDrawn.load(), 0u);
+  }
 }
 
 } // namespace

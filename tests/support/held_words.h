@@ -28,7 +28,8 @@ struct THold {
   const TUntil Until;
   std::atomic<uint64_t> FreeDrawn{0}; // words drawn by the free thread
   std::atomic<bool> Released{false};
-  std::atomic<uint64_t> Wakes{0}; // a free draw or the release
+  std::atomic<uint64_t> Wakes{0};   // a free draw or the release
+  std::atomic<uint32_t> Holding{0}; // threads that have come to their first word
   const uint64_t Id = NextId++;
   static inline std::atomic<uint64_t> NextId{1};
 };
@@ -51,6 +52,8 @@ public:
       }
     } else if (thread_local uint64_t noted = 0; Hold && noted != Hold->Id) {
       noted = Hold->Id;
+      Hold->Holding.fetch_add(1);
+      Hold->Holding.notify_all();
       for (uint64_t wakes = Hold->Wakes.load(); !Hold->Released.load();) {
         Hold->Wakes.wait(wakes);
         if (Hold->Until == THold::TUntil::FreeDraws)
