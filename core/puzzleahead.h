@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <system_error>
 #include <thread>
@@ -94,48 +95,29 @@ public:
   // True when the puzzle of `size` is being made ahead and is done.
   bool Ready(int32_t size) const {
     const auto& slot = Slots.at(Index(size));
-    return slot && slot->Ended.load(std::memory_order_acquire) && slot->Finished;
+    return slot && (slot->Made || (slot->Ended.load(std::memory_order_acquire) && slot->Finished));
   }
 
-  // Until every puzzle under way is done.
+  // Until every puzzle under way is done: each is helped along, or made here, as Take does,
+  // and kept for Take.
   void Wait() const {
-    for (const auto& slot : Slots)
-      if (slot)
-        slot->Ended.wait(false, std::memory_order_acquire);
+    for (int32_t size = LeastSize; size <= GreatestSize; ++size)
+      if (const auto& slot = Slots.at(Index(size)); slot && !slot->Made)
+        slot->Made = Finish(*slot, size);
   }
 
   // The puzzle of `size` (4, 5 or 6) and the random state after it; the other sizes are
-  // called off. One whose grid is being searched for is helped along and finished here; a
-  // size that was not started, or not begun yet, or called off or already taken, is made
-  // here and now from what Start was given. It never waits for a worker: they run at a
-  // lower priority, and a busy CPU may keep them off it for a long time.
+  // called off. A size that was not started, or called off or already taken, is made here
+  // and now from what Start was given.
   TResult Take(int32_t size) {
     auto& taken = Slots.at(Index(size));
     for (auto& slot : Slots)
       if (slot && slot != taken)
         slot->Stop.request_stop();
-    TResult result{Base, BaseRandom};
-    result.Puzzle.PuzzleSize = size;
-    if (taken && taken->Worker.joinable()) {
-      const auto helped = taken->Help.Wanted.Help(THelpWanted::TIfNotOpen::CallOff);
-      if (helped == THelpWanted::THelped::Closed) { // done: written before it closed
-        if (taken->Thrown)
-          std::rethrow_exception(std::exchange(taken->Thrown, nullptr));
-        if (taken->Finished)
-          result = {std::move(taken->Puzzle), std::move(taken->Random)};
-        else
-          GeneratePuzzle(result.Puzzle, result.Random);
-      } else if (helped == THelpWanted::THelped::Helped && taken->Help.Found) {
-        GeneratePuzzleFound(result.Puzzle, result.Random, taken->Help);
-      } else {
-        taken->Stop.request_stop();
-        GeneratePuzzle(result.Puzzle, result.Random);
-      }
-      Retire(taken);
-      return result;
-    }
+    if (!taken)
+      return OnTheSpot(size);
+    TResult result = taken->Made ? std::move(*taken->Made) : Finish(*taken, size);
     Retire(taken);
-    GeneratePuzzle(result.Puzzle, result.Random);
     return result;
   }
 
@@ -186,10 +168,44 @@ private:
     std::atomic<bool> Ended{false};
     std::stop_source Stop;
     TGridHelp<TRandomSource> Help; // the thread that takes the puzzle joins the search here
+    std::optional<TResult> Made;   // by the thread that waited for it
     std::thread Worker;
   };
 
   static size_t Index(int32_t size) { return static_cast<size_t>(size - LeastSize); }
+
+  TResult OnTheSpot(int32_t size) const {
+    TResult result{Base, BaseRandom};
+    result.Puzzle.PuzzleSize = size;
+    GeneratePuzzle(result.Puzzle, result.Random);
+    return result;
+  }
+
+  // A slot's puzzle, never waiting for its worker: they run at a lower priority, and a busy
+  // CPU may keep them off it for long. One whose grid is being searched for is helped along
+  // and finished here; one not begun yet is called off and made here.
+  TResult Finish(TSlot& slot, int32_t size) const {
+    switch (slot.Help.Wanted.Help(THelpWanted::TIfNotOpen::CallOff)) {
+    case THelpWanted::THelped::Closed: // done: written before it closed
+      if (slot.Thrown)
+        std::rethrow_exception(std::exchange(slot.Thrown, nullptr));
+      if (slot.Finished)
+        return {std::move(slot.Puzzle), std::move(slot.Random)};
+      break;
+    case THelpWanted::THelped::Helped:
+      if (slot.Help.Found) {
+        TResult result{Base, BaseRandom};
+        result.Puzzle.PuzzleSize = size;
+        GeneratePuzzleFound(result.Puzzle, result.Random, slot.Help);
+        return result;
+      }
+      break;
+    case THelpWanted::THelped::CalledOff:
+      slot.Stop.request_stop();
+      break;
+    }
+    return OnTheSpot(size);
+  }
 
   void RequestStop() {
     for (auto& slot : Slots)

@@ -145,7 +145,6 @@ TEST(PuzzleAhead, ItsThreadsRunAtABackgroundPriorityAndTheStartersDoesNot) {
   struct TThreads {
     std::mutex Lock;
     std::vector<pid_t> Ids;
-    std::atomic<bool> LetGo{false};
   };
   auto threads = std::make_shared<TThreads>();
   TGridWorkers workers = TGridWorkers::Of(3);
@@ -156,7 +155,6 @@ TEST(PuzzleAhead, ItsThreadsRunAtABackgroundPriorityAndTheStartersDoesNot) {
         threads->Ids.push_back(gettid());
       }
       work();
-      threads->LetGo.wait(false); // still there to be read
     });
   };
   const pid_t self = gettid();
@@ -165,11 +163,18 @@ TEST(PuzzleAhead, ItsThreadsRunAtABackgroundPriorityAndTheStartersDoesNot) {
   ASSERT_EQ(errno, 0);
   const int ownPolicy = sched_getscheduler(self);
   {
-    TGameRandom random;
+    // Each thread lowers its priority before it draws: held at its first word, all have.
+    THold hold(std::this_thread::get_id(), THold::TUntil::Released);
+    TRandom<THeldWords> random{THeldWords(&hold)};
     random.SeedRandom(2021);
-    TPuzzleAhead ahead(workers);
+    TPuzzleAheadOf<TRandom<THeldWords>> ahead(workers);
+    struct TLetGo { // before the work ahead joins its workers
+      THold& Hold;
+      ~TLetGo() { Hold.Release(); }
+    } letGo{hold};
     ahead.Start(TPuzzle{}, random, {6});
-    ahead.Wait(); // the slot's thread has made the 6 x 6; the grid's are parked
+    for (uint32_t holding; (holding = hold.Holding.load()) < 3;)
+      hold.Holding.wait(holding);
     std::lock_guard lock(threads->Lock);
     ASSERT_EQ(threads->Ids.size(), 3u); // the slot's, and two beside it in the grid search
     for (const pid_t thread : threads->Ids) {
@@ -180,8 +185,6 @@ TEST(PuzzleAhead, ItsThreadsRunAtABackgroundPriorityAndTheStartersDoesNot) {
       EXPECT_EQ(errno, 0);
       EXPECT_EQ(sched_getscheduler(thread), ownPolicy) << "thread " << thread;
     }
-    threads->LetGo.store(true);
-    threads->LetGo.notify_all();
   }
   EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(self)), ownNice);
   EXPECT_EQ(sched_getscheduler(self), ownPolicy);

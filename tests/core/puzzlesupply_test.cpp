@@ -59,7 +59,7 @@ TEST(PuzzleSupply, GivesThePuzzlesOfAPlainLoopOnSeveralThreads) {
 
 // A 6 x 6 asked for while it is being made is helped along by the thread that asks, here
 // with the supply's one worker held still at its first word until that thread draws; the
-// puzzles are those of the plain loop, helped or made ahead while the asking thread waits.
+// puzzles are those of the plain loop, helped or made ahead while the asking thread yields.
 TEST(PuzzleSupply, GivesThePuzzlesOfAPlainLoopHelpedOrNot) {
   using THeldSupply = TPuzzleSupplyOf<TRandom<THeldWords>>;
   for (const bool helped : {true, false}) {
@@ -79,8 +79,9 @@ TEST(PuzzleSupply, GivesThePuzzlesOfAPlainLoopHelpedOrNot) {
       ~TLetGo() { Hold.Release(); }
     } letGo{hold};
     for (int i = 0; i < 8; ++i) {
-      if (!helped)
-        supply.Wait();
+      if (!helped) // made by the worker alone, which Wait would help
+        while (!supply.Ready(6))
+          std::this_thread::yield();
       const uint64_t drawnBefore = hold.FreeDrawn.load();
       GeneratePuzzle(expected, expectedRandom);
       EXPECT_TRUE(Same(expected, supply.Next(6))) << "puzzle " << i;
