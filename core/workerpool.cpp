@@ -21,8 +21,10 @@ TWorkerPool::~TWorkerPool() {
 }
 
 int32_t TWorkerPool::Start(int32_t count, const std::function<void()>& work) {
-  Wait();
+  // The last batch done and this one handed out under one lock: two threads that start
+  // batches at once take turns rather than overwrite each other's.
   std::unique_lock lock(Lock);
+  Changed.wait(lock, [this] { return Running == 0; });
   while (static_cast<int32_t>(Threads.size()) < count) {
     try {
       Threads.push_back(Starter([this] { Park(); }));

@@ -32,8 +32,9 @@ public:
   TWorkerPool(const TWorkerPool&) = delete;
   TWorkerPool& operator=(const TWorkerPool&) = delete;
 
-  // Has up to `count` threads run `work` once each, starting the ones still missing; returns
-  // how many do, fewer when no more threads can be had. `work` lives until Wait returns.
+  // Has up to `count` threads run `work` once each, starting the ones still missing, once the
+  // batch before is done; returns how many do, fewer when no more threads can be had. `work`
+  // lives until Wait returns.
   int32_t Start(int32_t count, const std::function<void()>& work);
 
   // Until every thread of the last batch has finished its work; then rethrows the first
