@@ -1,10 +1,12 @@
-// The 6 x 6 grid stage on 1, 2, 4 and 8 threads and on one thread's plain fill: the same
-// grids in each, the time per grid, and the words the speculation spends beyond one thread's.
+// The 6 x 6 grid stage on 1, 2, 4 and 8 threads, with a waiting thread helping, and on one
+// thread's plain fill: the same grids in each, the time per grid, and the words the
+// speculation spends beyond one thread's.
 #include "generator.h"
 #include "gridsearch.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -39,6 +41,30 @@ void BM_GridStage(benchmark::State& state) {
   state.counters["extra_share"] = static_cast<double>(extraWords) / static_cast<double>(words);
 }
 
+// The same with the benchmark's thread joining each search as a thread that waits for it
+// does, once the search's own threads have begun.
+void BM_GridStageHelped(benchmark::State& state) {
+  const TGridWorkers workers = TGridWorkers::Of(static_cast<int32_t>(state.range(0))).Pooled();
+  TGameRandom random;
+  random.SeedRandom(BenchSeed);
+  TGrid grid{};
+  int32_t helped = 0;
+  for (auto _ : state) {
+    TGridHelp<TGameRandom> help;
+    TGridSearchStats stats;
+    std::thread search([&] {
+      SearchLatinSquare(6, grid, random, workers, {}, nullptr, &stats, &help);
+      help.Wanted.Close();
+    });
+    help.Wanted.Help();
+    search.join();
+    benchmark::DoNotOptimize(grid);
+    helped += stats.Helpers;
+  }
+  state.counters["helped_share"] =
+      static_cast<double>(helped) / static_cast<double>(state.iterations());
+}
+
 void BM_GridStagePlain(benchmark::State& state) {
   TGameRandom random;
   random.SeedRandom(BenchSeed);
@@ -52,6 +78,13 @@ void BM_GridStagePlain(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_GridStagePlain)->Iterations(GridsPerRun)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridStageHelped)
+    ->ArgName("workers")
+    ->Arg(1)
+    ->Arg(4)
+    ->Iterations(GridsPerRun)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridStage)
     ->ArgName("workers")
     ->Arg(1)

@@ -14,13 +14,6 @@ namespace {
 
 constexpr uint32_t BenchSeed = 20211101;
 
-// Until the window's puzzles made ahead are done. A window that makes every puzzle
-// on the spot has none to wait for; the same source also measures such a build.
-template <class TWindow> void WaitForTheWorkAhead(const TWindow& window) {
-  if constexpr (requires { window.PuzzlesAhead().Wait(); })
-    window.PuzzlesAhead().Wait();
-}
-
 // One New, to the repaint of the new board, in milliseconds.
 double TimeNew(benchmark::State& state, QAction* newAction) {
   const auto start = std::chrono::steady_clock::now();
@@ -49,7 +42,7 @@ void BM_NewPuzzle(benchmark::State& state) {
 
   std::vector<double> ms;
   for (auto _ : state) {
-    WaitForTheWorkAhead(window);
+    window.PuzzlesAhead().Wait();
     ms.push_back(TimeNew(state, newAction));
   }
   ReportMilliseconds(state, std::move(ms));

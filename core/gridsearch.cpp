@@ -2,6 +2,7 @@
 #include "gridsearch.h"
 
 template bool SearchLatinSquare(int32_t, TGrid&, TGameRandom&, const TGridWorkers&, std::stop_token,
-                                const TWorkerPlacement*, TGridSearchStats*);
+                                const TWorkerPlacement*, TGridSearchStats*,
+                                TGridHelp<TGameRandom>*);
 template bool GeneratePuzzleSearched(TPuzzle&, TGameRandom&, const TGridWorkers&, std::stop_token,
-                                     const TWorkerPlacement*);
+                                     const TWorkerPlacement*, TGridHelp<TGameRandom>*);

@@ -20,7 +20,8 @@
 // made on the spot, and a worker for them would only cost the main thread. When no thread
 // can be had, the 6 x 6 is made on the spot too. A 6 x 6 made ahead is made by a thread for
 // each CPU beside the main thread's (TGridWorkers::ForThisMachine), all off the main
-// thread's CPU, with the same puzzle as one thread makes; fewer when threads are short.
+// thread's CPU, with the same puzzle as one thread makes; fewer when threads are short. A
+// 6 x 6 asked for while it is still being made is helped along by the thread that asks.
 //
 // When: the first 6 x 6 at once, as the window needs it before it is first shown. The one
 // after it waits for a pause, so that its worker does not slow down the window's first

@@ -16,7 +16,9 @@ public:
 
   void SeedRandom(uint32_t seed) { Words.Seed(seed); }
 
-  // 0 .. n-1 for n >= 1: the upper 32 bits of w * n.
+  // 0 .. n-1 for n >= 1: the upper 32 bits of w * n. Exactly one word per draw, never a
+  // second to reject a biased one: the grid search on several threads counts draws as words
+  // and jumps the words by a segment's draws.
   int32_t RandomBelow(int32_t n) {
     const uint64_t product = uint64_t{Words.Next()} * static_cast<uint32_t>(n);
     return static_cast<int32_t>(product >> 32);

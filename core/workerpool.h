@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -20,7 +21,8 @@ inline std::thread StartStdThread(std::function<void()> work) {
 
 // Starting and joining a thread costs tens of microseconds, and eight of them add up to a
 // tenth of a grid's time on eight threads, so the threads are started once and kept. One
-// batch of work at a time; the threads are joined when the pool ends.
+// batch of work at a time; the threads are joined when the pool ends. They are background
+// threads: each lowers its own priority once it starts (LowerThisThreadsPriority).
 class TWorkerPool {
 public:
   // Threads come from `starter`; each leaves `placement`'s CPU first thing, when given.
@@ -30,11 +32,13 @@ public:
   TWorkerPool(const TWorkerPool&) = delete;
   TWorkerPool& operator=(const TWorkerPool&) = delete;
 
-  // Has up to `count` threads run `work` once each, starting the ones still missing; returns
-  // how many do, fewer when no more threads can be had. `work` lives until Wait returns.
+  // Has up to `count` threads run `work` once each, starting the ones still missing, once the
+  // batch before is done; returns how many do, fewer when no more threads can be had. `work`
+  // lives until Wait returns.
   int32_t Start(int32_t count, const std::function<void()>& work);
 
-  // Until every thread of the last batch has finished its work.
+  // Until every thread of the last batch has finished its work; then rethrows the first
+  // exception its work threw on any thread, so that it reaches the thread that waits.
   void Wait();
 
 private:
@@ -46,8 +50,9 @@ private:
   std::condition_variable Changed;
   std::vector<std::thread> Threads;
   const std::function<void()>* Work = nullptr;
-  uint64_t Batch = 0;  // batches started
-  int32_t Wanted = 0;  // threads still to take the batch
-  int32_t Running = 0; // threads that took it and have not finished
+  uint64_t Batch = 0;        // batches started
+  int32_t Wanted = 0;        // threads still to take the batch
+  int32_t Running = 0;       // threads that took it and have not finished
+  std::exception_ptr Thrown; // by the batch's work, the first
   bool Ending = false;
 };

@@ -15,24 +15,13 @@ public:
   // neighbouring seeds give unrelated sequences and the state is never all zero.
   void Seed(uint32_t seed);
 
-  using TState = std::array<uint32_t, 4>;
+  using TState = xoshiro_jump::TState;
 
-  static constexpr TXoshiro128 FromState(const TState& state) {
-    TXoshiro128 words(nullptr);
-    words.State = state;
-    return words;
-  }
   constexpr const TState& StateWords() const { return State; }
 
   constexpr uint32_t Next() {
     const uint32_t result = Rotl(State[1] * 5, 7) * 9;
-    const uint32_t t = State[1] << 9;
-    State[2] ^= State[0];
-    State[3] ^= State[1];
-    State[1] ^= State[2];
-    State[0] ^= State[3];
-    State[2] ^= t;
-    State[3] = Rotl(State[3], 11);
+    State = xoshiro_jump::Step(State);
     return result;
   }
 
@@ -44,7 +33,7 @@ public:
         if ((coefficients >> bit) & 1u)
           for (size_t w = 0; w < sum.size(); ++w)
             sum[w] ^= State[w];
-        Next();
+        State = xoshiro_jump::Step(State);
       }
     State = sum;
   }
@@ -52,8 +41,7 @@ public:
   friend constexpr bool operator==(const TXoshiro128&, const TXoshiro128&) = default;
 
 private:
-  constexpr TXoshiro128(std::nullptr_t) {}
   static constexpr uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 
-  std::array<uint32_t, 4> State{};
+  TState State{};
 };

@@ -51,8 +51,11 @@ constexpr void Add(TPolynomial& into, const TPolynomial& p) {
     into[w] ^= p[w];
 }
 
-// One step of xoshiro128**'s state, as TXoshiro128::Next makes it.
-constexpr std::array<uint32_t, 4> Step(std::array<uint32_t, 4> s) {
+// The generator's state: four 32-bit words.
+using TState = std::array<uint32_t, 4>;
+
+// One step of xoshiro128**'s state: TXoshiro128::Next's, and the map whose polynomial this is.
+constexpr TState Step(TState s) {
   const uint32_t t = s[1] << 9;
   s[2] ^= s[0];
   s[3] ^= s[1];
@@ -67,7 +70,7 @@ constexpr std::array<uint32_t, 4> Step(std::array<uint32_t, 4> s) {
 // the lowest state bit (Berlekamp-Massey over 256 steps), turned round to the polynomial of T.
 constexpr TPolynomial CharacteristicPolynomial() {
   std::array<bool, 2 * Degree> bits{};
-  std::array<uint32_t, 4> s{0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x6A09E667u};
+  TState s{0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x6A09E667u};
   for (bool& bit : bits) {
     bit = s[0] & 1u;
     s = Step(s);

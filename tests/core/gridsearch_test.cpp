@@ -2,6 +2,8 @@
 // threads and segment lengths, prompt stops, and fewer threads when none can be had.
 #include "generator.h"
 #include "gridsearch.h"
+#include "held_words.h"
+#include "helpwanted.h"
 #include "puzzleahead.h"
 #include "scripted_words.h"
 
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <stop_token>
 #include <system_error>
 #include <thread>
@@ -26,14 +29,7 @@ struct TSequential {
 };
 
 TSequential OneThread(uint32_t seed) {
-  struct TCounted {
-    TGameRandom Random;
-    uint64_t Position = 0;
-    int32_t RandomBelow(int32_t n) {
-      ++Position;
-      return Random.RandomBelow(n);
-    }
-  } counted;
+  grid_search_detail::TPlaced<TGameRandom> counted;
   counted.Random.SeedRandom(seed);
   generator_detail::TColumnsOfValues columns{};
   std::integral_constant<int32_t, 6> six;
@@ -100,6 +96,59 @@ TEST(SearchLatinSquare, GivesOneThreadsGridAndWordsForAnyThreadsAndSegments) {
   EXPECT_TRUE(justBeforeAnEnd) << "no sound attempt in the table starts near a segment's end";
   EXPECT_TRUE(endingAtAnEnd) << "no sound attempt in the table ends at a segment's end";
   EXPECT_TRUE(metInManySegments) << "no search met the workers' chains in most of 500 segments";
+}
+
+using THeldRandom = TRandom<THeldWords>;
+
+// A thread that waits for the grid joins the search: beside its threads, and alone with
+// all of them held still at their first word, it finds one thread's grid and words.
+TEST(SearchLatinSquare, GivesOneThreadsGridAndWordsWithAWaitingThreadHelping) {
+  for (const THold::TUntil until : {THold::TUntil::FreeDraws, THold::TUntil::Released}) {
+    const bool alone = until == THold::TUntil::Released;
+    for (const uint32_t seed : TableSeeds) {
+      const TSequential expected = OneThread(seed);
+      for (const uint64_t segment : TableSegments) {
+        for (const int32_t threads : TableThreads) {
+          SCOPED_TRACE(testing::Message()
+                       << "seed " << seed << ", segments of " << segment << ", " << threads
+                       << " threads " << (alone ? "held still" : "beside the waiting one"));
+          THold hold(std::this_thread::get_id(), until);
+          THeldRandom random{THeldWords(&hold)};
+          random.SeedRandom(seed);
+          TGridHelp<THeldRandom> help;
+          TGrid grid{};
+          TGridSearchStats stats;
+          bool found = false;
+          std::thread search([&] {
+            found = SearchLatinSquare(6, grid, random, TGridWorkers::Of(threads, segment), {},
+                                      nullptr, &stats, &help);
+            help.Wanted.Close();
+          });
+          EXPECT_EQ(help.Wanted.Help(), THelpWanted::THelped::Helped);
+          ASSERT_TRUE(help.Found); // before the search's own threads have let it go
+          TPuzzle fromHelp;
+          fromHelp.PuzzleSize = 6;
+          THeldRandom afterHelp;
+          GeneratePuzzleFound(fromHelp, afterHelp, help);
+          hold.Release();
+          search.join();
+          ASSERT_TRUE(found);
+          EXPECT_EQ(fromHelp.Solution, expected.Grid);
+          EXPECT_EQ(grid, expected.Grid);
+          EXPECT_EQ(random.Source().Source(), expected.After.Source());
+          EXPECT_EQ(stats.Threads, threads);
+          EXPECT_EQ(stats.Helpers, 1);
+          EXPECT_EQ(stats.GridStart, expected.SoundStart);
+          EXPECT_EQ(stats.GridEnd, expected.End);
+          EXPECT_EQ(stats.Segments, expected.SoundStart / segment + 1);
+          if (alone) // every word of the chain from the start, its own
+            EXPECT_GE(hold.FreeDrawn.load(), expected.End);
+          else
+            EXPECT_GT(hold.FreeDrawn.load(), 0u);
+        }
+      }
+    }
+  }
 }
 
 // The smaller sizes, whose grids take few words, over segments shorter than many attempts.
@@ -170,29 +219,82 @@ private:
 
 // Every thread checks for a stop before each attempt, so once the stop is asked for each
 // draws at most the rest of one attempt: 12 words here, and 122 at most in a million real
-// attempts, well under a microsecond. The search returns only once all have ended.
+// attempts, well under a microsecond. The search returns only once all have ended, and so
+// does a waiting thread that helps it.
 TEST(SearchLatinSquare, AStopEndsEveryThreadWithinOneAttempt) {
-  for (const int32_t threads : {2, 4, 8}) {
-    for (const uint64_t segment : {uint64_t{300}, TGridWorkers::DefaultSegmentWords}) {
-      SCOPED_TRACE(testing::Message() << threads << " threads, segments of " << segment);
-      TWatch watch(static_cast<size_t>(threads));
-      TRandom<TEndlessWords> random{TEndlessWords(&watch)};
-      TGridSearchStats stats;
-      bool found = true;
-      std::thread search([&] {
-        TGrid grid{};
-        found = SearchLatinSquare(6, grid, random, TGridWorkers::Of(threads, segment),
-                                  watch.Stop.get_token(), nullptr, &stats);
-      });
-      for (size_t drawers; (drawers = watch.DrawerCount.load()) < watch.Threads;)
-        watch.DrawerCount.wait(drawers);
-      watch.Stop.request_stop();
-      search.join();
-      EXPECT_FALSE(found);
-      EXPECT_EQ(stats.Threads, threads);
-      EXPECT_LE(watch.AfterStop.load(),
-                static_cast<uint64_t>(threads) * TEndlessWords::AttemptWords);
+  for (const bool helped : {false, true}) {
+    for (const int32_t threads : {1, 2, 4, 8}) {
+      for (const uint64_t segment : {uint64_t{300}, TGridWorkers::DefaultSegmentWords}) {
+        if (threads == 1 && !helped)
+          continue; // one thread alone is the plain loop's stop
+        SCOPED_TRACE(testing::Message() << threads << " threads, segments of " << segment
+                                        << (helped ? ", a waiting thread helping" : ""));
+        const size_t drawers = static_cast<size_t>(threads) + (helped ? 1 : 0);
+        TWatch watch(drawers);
+        TRandom<TEndlessWords> random{TEndlessWords(&watch)};
+        TGridSearchStats stats;
+        TGridHelp<TRandom<TEndlessWords>> help;
+        bool found = true;
+        std::thread search([&] {
+          TGrid grid{};
+          found =
+              SearchLatinSquare(6, grid, random, TGridWorkers::Of(threads, segment),
+                                watch.Stop.get_token(), nullptr, &stats, helped ? &help : nullptr);
+          help.Wanted.Close();
+        });
+        std::thread helper;
+        if (helped)
+          helper = std::thread([&] { help.Wanted.Help(); });
+        for (size_t drawing; (drawing = watch.DrawerCount.load()) < watch.Threads;)
+          watch.DrawerCount.wait(drawing);
+        watch.Stop.request_stop();
+        search.join();
+        if (helped)
+          helper.join();
+        EXPECT_FALSE(found);
+        EXPECT_EQ(stats.Threads, threads);
+        EXPECT_EQ(stats.Helpers, helped ? 1 : 0);
+        EXPECT_LE(watch.AfterStop.load(), drawers * TEndlessWords::AttemptWords);
+      }
     }
+  }
+}
+
+// The game's words, until the thread that is to fail has drawn a few hundred of them.
+class TFailingWords {
+public:
+  struct TFailure {
+    std::thread::id Caller;
+    bool OnCaller = false; // the thread that fails: the calling one, or any other
+  };
+
+  TFailingWords() = default;
+  explicit TFailingWords(const TFailure* failure) : Failure(failure) { Words.Seed(192); }
+
+  uint32_t Next() {
+    if (Failure && (std::this_thread::get_id() == Failure->Caller) == Failure->OnCaller &&
+        ++Drawn > 300)
+      throw std::runtime_error("no more words");
+    return Words.Next();
+  }
+  void Jump(const xoshiro_jump::TJump& jump) { Words.Jump(jump); }
+
+private:
+  const TFailure* Failure = nullptr;
+  TXoshiro128 Words;
+  uint64_t Drawn = 0;
+};
+
+// A thread whose work throws ends the search; the exception comes out of it on the calling
+// thread, after every other thread has left, from a worker as from the calling thread.
+TEST(SearchLatinSquare, AThreadsExceptionEndsTheSearchAndReachesTheCaller) {
+  for (const bool onCaller : {false, true}) {
+    SCOPED_TRACE(onCaller ? "the calling thread fails" : "a worker fails");
+    const TFailingWords::TFailure failure{std::this_thread::get_id(), onCaller};
+    TRandom<TFailingWords> random{TFailingWords(&failure)};
+    TGrid grid{};
+    EXPECT_THROW(SearchLatinSquare(6, grid, random, TGridWorkers::Of(4, 1000), {}),
+                 std::runtime_error);
   }
 }
 

@@ -2,6 +2,8 @@
 // threads, and prompt stops.
 #include "endless_six.h"
 #include "generator.h"
+#include "held_words.h"
+#include "plain_loop.h"
 #include "puzzlesupply.h"
 
 #include <atomic>
@@ -13,7 +15,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <pthread.h>
-#include <random>
 #include <sys/resource.h>
 #include <system_error>
 #include <thread>
@@ -27,30 +28,16 @@ bool Same(const TPuzzle& expected, const TPuzzle& actual) {
          expected.Operators == actual.Operators; // all 36 cells of the grid
 }
 
-// How the next puzzle is asked for: at once, after the work ahead is done, or a little later.
-enum class TPace { AtOnce, AfterWait, AfterPause };
-
 // A random sequence of sizes and paces against GeneratePuzzle in a plain loop.
 TEST(PuzzleSupply, GivesThePuzzlesOfAPlainLoop) {
   for (const uint32_t seed : {1u, 2021u, 0x9E3779B9u}) {
     SCOPED_TRACE(seed);
-    std::mt19937 script(seed);
-    TGameRandom random;
-    random.SeedRandom(seed);
-    TPuzzle expected;
     TPuzzleSupply supply = SeededPuzzleSupply(seed);
-    int32_t size = 6;
-    for (int step = 0; step < 40; ++step) {
-      const auto pace = static_cast<TPace>(script() % 3);
-      if (pace == TPace::AfterWait)
-        supply.Wait();
-      if (pace == TPace::AfterPause)
-        std::this_thread::sleep_for(std::chrono::microseconds(script() % 3000));
-      expected.PuzzleSize = size;
-      GeneratePuzzle(expected, random);
-      ASSERT_TRUE(Same(expected, supply.Next(size))) << "step " << step << ", size " << size;
-      size = 4 + static_cast<int32_t>(script() % 3);
-    }
+    FollowPlainLoop(
+        seed, 40, 3, [&] { supply.Wait(); },
+        [&](int step, int32_t size, TPace, const TPuzzle& expected, const TGameRandom&) {
+          ASSERT_TRUE(Same(expected, supply.Next(size))) << "step " << step << ", size " << size;
+        });
   }
 }
 
@@ -66,6 +53,42 @@ TEST(PuzzleSupply, GivesThePuzzlesOfAPlainLoopOnSeveralThreads) {
       expected.PuzzleSize = size;
       GeneratePuzzle(expected, random);
       ASSERT_TRUE(Same(expected, supply.Next(size))) << "size " << size;
+    }
+  }
+}
+
+// A 6 x 6 asked for while it is being made is helped along by the thread that asks, here
+// with the supply's one worker held still at its first word until that thread draws; the
+// puzzles are those of the plain loop, helped or made ahead while the asking thread yields.
+TEST(PuzzleSupply, GivesThePuzzlesOfAPlainLoopHelpedOrNot) {
+  using THeldSupply = TPuzzleSupplyOf<TRandom<THeldWords>>;
+  for (const bool helped : {true, false}) {
+    SCOPED_TRACE(helped ? "helped" : "made ahead");
+    THold hold(std::this_thread::get_id(), THold::TUntil::FreeDraws);
+    if (!helped)
+      hold.Release();
+    TRandom<THeldWords> random{THeldWords(&hold)};
+    random.SeedRandom(2021);
+    TGameRandom expectedRandom;
+    expectedRandom.SeedRandom(2021);
+    TPuzzle expected;
+    expected.PuzzleSize = 6;
+    THeldSupply supply(random, TGridWorkers::Of(1));
+    struct TLetGo { // before the supply stops its worker
+      THold& Hold;
+      ~TLetGo() { Hold.Release(); }
+    } letGo{hold};
+    for (int i = 0; i < 8; ++i) {
+      if (!helped) // made by the worker alone, which Wait would help
+        while (!supply.Ready(6))
+          std::this_thread::yield();
+      const uint64_t drawnBefore = hold.FreeDrawn.load();
+      GeneratePuzzle(expected, expectedRandom);
+      EXPECT_TRUE(Same(expected, supply.Next(6))) << "puzzle " << i;
+      if (helped)
+        EXPECT_GT(hold.FreeDrawn.load(), drawnBefore) << "puzzle " << i;
+      else
+        EXPECT_EQ(hold.FreeDrawn.load(), 0u) << "puzzle " << i;
     }
   }
 }

@@ -40,7 +40,8 @@ TEST(XoshiroJump, JumpsAddUp) {
   EXPECT_EQ(twice, once);
 }
 
-// The game's segment jump is made at compile time.
+// A jump can be worked out at compile time, for a short length: one word ahead is x itself.
+// The game's segment jump is past the compiler's step limit and is made at run time.
 static_assert(xoshiro_jump::JumpFor(1) == xoshiro_jump::TJump{2, 0, 0, 0});
 
 } // namespace
