@@ -107,22 +107,6 @@
         <translation>prázdné</translation>
     </message>
     <message>
-        <source>greater than %1</source>
-        <translation>větší než %1</translation>
-    </message>
-    <message>
-        <source>less than %1</source>
-        <translation>menší než %1</translation>
-    </message>
-    <message>
-        <source>%1 more than %2</source>
-        <translation>o %1 větší než %2</translation>
-    </message>
-    <message>
-        <source>%1 less than %2</source>
-        <translation>o %1 menší než %2</translation>
-    </message>
-    <message>
         <source>%1 is greater than %2</source>
         <extracomment>A comparison mark&apos;s name: %1 and %2 are the two cells&apos; places (&quot;row 1, column 1&quot;), whose numbers the mark compares; the comparison agrees with the word for a cell.</extracomment>
         <translation>%1 je větší než %2</translation>
@@ -188,6 +172,91 @@
         <source>next puzzle %1 by %1</source>
         <extracomment>Spoken when the player chooses the next puzzle&apos;s size: %1 the size (&quot;next puzzle 5 by 5&quot;). Say the size in words, as in &quot;%1 by %1 cells&quot;: a speech synthesiser spells a letter x.</extracomment>
         <translation>další hlavolam %1 na %1</translation>
+    </message>
+    <message>
+        <source>greater than right</source>
+        <extracomment>A clue heard on a cell: its number is greater than that of the cell on its right. Short; agrees with the word for a cell (Feld, case, casilla, pole, ...).</extracomment>
+        <translation>větší než pravé</translation>
+    </message>
+    <message>
+        <source>greater than below</source>
+        <extracomment>A clue heard on a cell: greater than the cell below it.</extracomment>
+        <translation>větší než dolní</translation>
+    </message>
+    <message>
+        <source>greater than left</source>
+        <extracomment>A clue heard on a cell: greater than the cell on its left.</extracomment>
+        <translation>větší než levé</translation>
+    </message>
+    <message>
+        <source>greater than above</source>
+        <extracomment>A clue heard on a cell: greater than the cell above it.</extracomment>
+        <translation>větší než horní</translation>
+    </message>
+    <message>
+        <source>less than right</source>
+        <extracomment>A clue heard on a cell: its number is less than that of the cell on its right.</extracomment>
+        <translation>menší než pravé</translation>
+    </message>
+    <message>
+        <source>less than below</source>
+        <extracomment>A clue heard on a cell: less than the cell below it.</extracomment>
+        <translation>menší než dolní</translation>
+    </message>
+    <message>
+        <source>less than left</source>
+        <extracomment>A clue heard on a cell: less than the cell on its left.</extracomment>
+        <translation>menší než levé</translation>
+    </message>
+    <message>
+        <source>less than above</source>
+        <extracomment>A clue heard on a cell: less than the cell above it.</extracomment>
+        <translation>menší než horní</translation>
+    </message>
+    <message>
+        <source>%1 more than right</source>
+        <extracomment>A difference clue heard on a cell: its number is %1 more than that of the cell on its right. Agrees with the word for a cell.</extracomment>
+        <translation>o %1 větší než pravé</translation>
+    </message>
+    <message>
+        <source>%1 more than below</source>
+        <extracomment>A difference clue heard on a cell: %1 more than the cell below it.</extracomment>
+        <translation>o %1 větší než dolní</translation>
+    </message>
+    <message>
+        <source>%1 less than left</source>
+        <extracomment>A difference clue heard on a cell: %1 less than the cell on its left.</extracomment>
+        <translation>o %1 menší než levé</translation>
+    </message>
+    <message>
+        <source>%1 less than above</source>
+        <extracomment>A difference clue heard on a cell: %1 less than the cell above it.</extracomment>
+        <translation>o %1 menší než horní</translation>
+    </message>
+    <message>
+        <source>solution shown, %1</source>
+        <extracomment>Show was pressed: the solution is on the board; %1 is the first cell&apos;s name (&quot;row 1, column 1, 4, focused&quot;), told with it in one utterance.</extracomment>
+        <translation>řešení zobrazeno, %1</translation>
+    </message>
+    <message>
+        <source>no cell selected</source>
+        <extracomment>A digit or Delete did nothing: no cell is selected to write into.</extracomment>
+        <translation>není vybráno žádné políčko</translation>
+    </message>
+    <message>
+        <source>only 1 to %1</source>
+        <extracomment>A digit key did nothing: the board takes only the numbers 1 to %1.</extracomment>
+        <translation>jen 1 až %1</translation>
+    </message>
+    <message>
+        <source>board locked</source>
+        <extracomment>A digit or Delete did nothing: the board was checked (or shown) and takes no more numbers until a new puzzle.</extracomment>
+        <translation>hrací plocha je zamčená</translation>
+    </message>
+    <message>
+        <source>Show only after a failed check</source>
+        <extracomment>Alt+S did nothing: the Show button works only after a failed check.</extracomment>
+        <translation>řešení až po neúspěšné kontrole</translation>
     </message>
 </context>
 <context>

@@ -107,22 +107,6 @@
         <translation>空白</translation>
     </message>
     <message>
-        <source>greater than %1</source>
-        <translation>%1より大きい</translation>
-    </message>
-    <message>
-        <source>less than %1</source>
-        <translation>%1より小さい</translation>
-    </message>
-    <message>
-        <source>%1 more than %2</source>
-        <translation>%2より%1大きい</translation>
-    </message>
-    <message>
-        <source>%1 less than %2</source>
-        <translation>%2より%1小さい</translation>
-    </message>
-    <message>
         <source>%1 is greater than %2</source>
         <extracomment>A comparison mark&apos;s name: %1 and %2 are the two cells&apos; places (&quot;row 1, column 1&quot;), whose numbers the mark compares; the comparison agrees with the word for a cell.</extracomment>
         <translation>%1は%2より大きい</translation>
@@ -186,6 +170,91 @@
         <source>next puzzle %1 by %1</source>
         <extracomment>Spoken when the player chooses the next puzzle&apos;s size: %1 the size (&quot;next puzzle 5 by 5&quot;). Say the size in words, as in &quot;%1 by %1 cells&quot;: a speech synthesiser spells a letter x.</extracomment>
         <translation>次のパズルは%1行%1列</translation>
+    </message>
+    <message>
+        <source>greater than right</source>
+        <extracomment>A clue heard on a cell: its number is greater than that of the cell on its right. Short; agrees with the word for a cell (Feld, case, casilla, pole, ...).</extracomment>
+        <translation>右のマスより大きい</translation>
+    </message>
+    <message>
+        <source>greater than below</source>
+        <extracomment>A clue heard on a cell: greater than the cell below it.</extracomment>
+        <translation>下のマスより大きい</translation>
+    </message>
+    <message>
+        <source>greater than left</source>
+        <extracomment>A clue heard on a cell: greater than the cell on its left.</extracomment>
+        <translation>左のマスより大きい</translation>
+    </message>
+    <message>
+        <source>greater than above</source>
+        <extracomment>A clue heard on a cell: greater than the cell above it.</extracomment>
+        <translation>上のマスより大きい</translation>
+    </message>
+    <message>
+        <source>less than right</source>
+        <extracomment>A clue heard on a cell: its number is less than that of the cell on its right.</extracomment>
+        <translation>右のマスより小さい</translation>
+    </message>
+    <message>
+        <source>less than below</source>
+        <extracomment>A clue heard on a cell: less than the cell below it.</extracomment>
+        <translation>下のマスより小さい</translation>
+    </message>
+    <message>
+        <source>less than left</source>
+        <extracomment>A clue heard on a cell: less than the cell on its left.</extracomment>
+        <translation>左のマスより小さい</translation>
+    </message>
+    <message>
+        <source>less than above</source>
+        <extracomment>A clue heard on a cell: less than the cell above it.</extracomment>
+        <translation>上のマスより小さい</translation>
+    </message>
+    <message>
+        <source>%1 more than right</source>
+        <extracomment>A difference clue heard on a cell: its number is %1 more than that of the cell on its right. Agrees with the word for a cell.</extracomment>
+        <translation>右のマスより%1大きい</translation>
+    </message>
+    <message>
+        <source>%1 more than below</source>
+        <extracomment>A difference clue heard on a cell: %1 more than the cell below it.</extracomment>
+        <translation>下のマスより%1大きい</translation>
+    </message>
+    <message>
+        <source>%1 less than left</source>
+        <extracomment>A difference clue heard on a cell: %1 less than the cell on its left.</extracomment>
+        <translation>左のマスより%1小さい</translation>
+    </message>
+    <message>
+        <source>%1 less than above</source>
+        <extracomment>A difference clue heard on a cell: %1 less than the cell above it.</extracomment>
+        <translation>上のマスより%1小さい</translation>
+    </message>
+    <message>
+        <source>solution shown, %1</source>
+        <extracomment>Show was pressed: the solution is on the board; %1 is the first cell&apos;s name (&quot;row 1, column 1, 4, focused&quot;), told with it in one utterance.</extracomment>
+        <translation>解答を表示しました、%1</translation>
+    </message>
+    <message>
+        <source>no cell selected</source>
+        <extracomment>A digit or Delete did nothing: no cell is selected to write into.</extracomment>
+        <translation>マスが選択されていません</translation>
+    </message>
+    <message>
+        <source>only 1 to %1</source>
+        <extracomment>A digit key did nothing: the board takes only the numbers 1 to %1.</extracomment>
+        <translation>1 から %1 までのみ</translation>
+    </message>
+    <message>
+        <source>board locked</source>
+        <extracomment>A digit or Delete did nothing: the board was checked (or shown) and takes no more numbers until a new puzzle.</extracomment>
+        <translation>盤面はロックされています</translation>
+    </message>
+    <message>
+        <source>Show only after a failed check</source>
+        <extracomment>Alt+S did nothing: the Show button works only after a failed check.</extracomment>
+        <translation>解答は確認で不正解だった後にのみ表示できます</translation>
     </message>
 </context>
 <context>
