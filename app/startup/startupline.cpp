@@ -20,51 +20,48 @@ struct TCharacter {
   bool Space = false;
 };
 
-// The character of UTF-16 text at text[at], at moved past it.
+// The character of UTF-16 text at text[at], at moved past it; half a pair is U+FFFD.
 TCharacter NextOf(std::u16string_view text, size_t& at) {
   char32_t c = text[at++];
-  if (c >= 0xD800 && c <= 0xDBFF && at < text.size() && text[at] >= 0xDC00 && text[at] <= 0xDFFF) {
+  if (c >= 0xD800 && c <= 0xDBFF && at < text.size() && text[at] >= 0xDC00 && text[at] <= 0xDFFF)
     c = 0x10000 + ((c - 0xD800) << 10) + (text[at++] - 0xDC00);
-  } else if (c >= 0xD800 && c <= 0xDFFF) {
-    c = 0xFFFD; // half a pair
-  }
-  TCharacter character;
-  character.Space = IsSpace(c);
-  character.Length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+  else if (c >= 0xD800 && c <= 0xDFFF)
+    c = 0xFFFD;
   static constexpr unsigned char Lead[] = {0, 0, 0xC0, 0xE0, 0xF0};
-  character.Bytes[0] = static_cast<char>(
-      character.Length == 1 ? c : Lead[character.Length] | (c >> (6 * (character.Length - 1))));
-  for (size_t k = 1; k < character.Length; ++k)
-    character.Bytes[k] = static_cast<char>(0x80 | ((c >> (6 * (character.Length - 1 - k))) & 0x3F));
-  return character;
+  TCharacter out{{}, c < 0x80 ? 1u : c < 0x800 ? 2u : c < 0x10000 ? 3u : 4u, IsSpace(c)};
+  out.Bytes[0] = static_cast<char>(Lead[out.Length] | (c >> (6 * (out.Length - 1))));
+  for (size_t k = 1; k < out.Length; ++k)
+    out.Bytes[k] = static_cast<char>(0x80 | ((c >> (6 * (out.Length - 1 - k))) & 0x3F));
+  return out;
 }
 
 // The character of UTF-8 text at text[at], its bytes as they stand; only ASCII white space
 // is taken for a space (a byte of "à" is no space).
 TCharacter NextOf(std::string_view text, size_t& at) {
   const auto lead = static_cast<unsigned char>(text[at]);
-  TCharacter character;
-  character.Space = (lead >= 0x09 && lead <= 0x0D) || lead == ' ';
+  TCharacter out;
+  out.Space = (lead >= 0x09 && lead <= 0x0D) || lead == ' ';
   const size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
   do
-    character.Bytes[character.Length++] = text[at++];
-  while (character.Length < length && at < text.size() &&
+    out.Bytes[out.Length++] = text[at++];
+  while (out.Length < length && at < text.size() &&
          (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
-  return character;
+  return out;
 }
 
 } // namespace
 
 void TStartupLine::Put(char c) {
-  if (Size < Room && !Cut)
+  Cut = Cut || Size == Room;
+  if (!Cut) {
     Buffer[Size++] = c;
-  else
-    Cut = true;
+    Buffer[Size] = '\n';
+  }
 }
 
 TStartupLine& TStartupLine::Append(std::string_view text) {
   for (const char c : text)
-    Put(c == '\n' || c == '\r' ? ' ' : c); // one line, whatever the text
+    Put(c == '\n' || c == '\r' ? ' ' : c);
   return *this;
 }
 
@@ -80,9 +77,7 @@ template <class TText> TStartupLine& TStartupLine::AppendWords(TText text) {
       Put(' ');
     space = false;
     any = true;
-    // Whole characters only: a cut at the end of the room leaves no half of one.
-    if (Size + c.Length > Room)
-      Cut = true;
+    Cut = Cut || Size + c.Length > Room; // no half of a character
     for (size_t k = 0; k < c.Length; ++k)
       Put(c.Bytes[k]);
   }
@@ -98,33 +93,22 @@ TStartupLine& TStartupLine::AppendOneLine(std::string_view text) {
 }
 
 TStartupLine& TStartupLine::AppendNumber(unsigned long number) {
-  char digits[24];
-  size_t n = 0;
-  do {
-    digits[n++] = static_cast<char>('0' + number % 10);
-    number /= 10;
-  } while (number != 0);
-  while (n > 0)
-    Put(digits[--n]);
+  if (number >= 10)
+    AppendNumber(number / 10);
+  Put(static_cast<char>('0' + number % 10));
   return *this;
 }
 
 void TStartupLine::Write(int fd) const {
-  char line[Room + 1];
-  size_t size = 0;
-  for (; size < Size; ++size)
-    line[size] = Buffer[size];
-  line[size++] = '\n';
-  WriteWhole(fd, line, size);
+  WriteWhole(fd, Buffer, Size + 1);
 }
 
 void WriteWhole(int fd, const char* text, size_t size) {
   for (size_t done = 0; done < size;) {
     const ssize_t n = write(fd, text + done, size - done);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
+    if (n > 0)
+      done += static_cast<size_t>(n);
+    else if (n == 0 || errno != EINTR)
       return;
-    done += static_cast<size_t>(n);
   }
 }
