@@ -17,7 +17,6 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 #include <vector>
 
 namespace startup {
@@ -49,23 +48,23 @@ bool Traced() {
 
 std::atomic<bool> Armed{false};
 
-// During the start, what the libraries write to standard error themselves (libpng's and
-// fontconfig's complaints when memory fails, Xlib's last words) is held in a memory file;
-// the lines go to the standard error that the program was given.
+// During the start, standard error is a memory file that holds what the libraries write
+// there themselves (libpng's and fontconfig's complaints when memory fails, Xlib's last
+// words), and the line goes to the standard error that the program was given.
 int LineFd = STDERR_FILENO;
-int HeldFd = -1;
+bool Holding = false;
 
 void WriteHeld() {
   char chunk[4096];
   ssize_t n = 0;
-  for (off_t at = 0; HeldFd >= 0 && (n = pread(HeldFd, chunk, sizeof chunk, at)) > 0; at += n)
+  for (off_t at = 0; Holding && (n = pread(STDERR_FILENO, chunk, sizeof chunk, at)) > 0; at += n)
     WriteWhole(LineFd, chunk, static_cast<size_t>(n));
 }
 
 std::atomic<pid_t> Ending{0}; // the thread whose end writes the line
 
-// Writes what was held, then the line, for the first end; false for an end that comes while
-// one is under way (on another thread, or in a signal's handler on the same one).
+// The first end writes what was held, then its line; false for an end that comes while one
+// is under way (on another thread, or in a signal's handler on the same one).
 bool WriteFirst(const TStartupLine& line) {
   pid_t none = 0;
   if (!Ending.compare_exchange_strong(none, gettid()))
@@ -111,9 +110,7 @@ void OnCrash(int signal) {
       line.Append(crash.Name);
   if (!WriteFirst(line) && Ending != gettid())
     WaitForTheEnd(); // another thread's end is under way: its status is the end's
-  // SA_RESETHAND put the default action back: once the handler returns, the signal ends the
-  // process as it would have without us.
-  raise(signal);
+  raise(signal);     // the default action, put back by SA_RESETHAND, once the handler returns
 }
 
 // One watchdog at a time: the start's, then the exit's.
@@ -154,8 +151,9 @@ void OnExit() {
   char tail[1024];
   struct stat held {};
   ssize_t n = 0;
-  if (HeldFd >= 0 && fstat(HeldFd, &held) == 0)
-    n = pread(HeldFd, tail, sizeof tail, std::max<off_t>(0, held.st_size - off_t{sizeof tail}));
+  if (Holding && fstat(STDERR_FILENO, &held) == 0)
+    n = pread(STDERR_FILENO, tail, sizeof tail,
+              std::max<off_t>(0, held.st_size - off_t{sizeof tail}));
   std::string_view words(tail, static_cast<size_t>(std::max<ssize_t>(0, n)));
   while (!words.empty() && (words.back() == '\n' || words.back() == ' '))
     words.remove_suffix(1);
@@ -166,9 +164,7 @@ void OnExit() {
   words.remove_prefix(from);
   TStartupLine line;
   line.Append("ordalune: could not start: the toolkit ended the start");
-  if (!words.empty())
-    line.Append(": ").AppendOneLine(words);
-  End(line);
+  End(words.empty() ? line : line.Append(": ").AppendOneLine(words));
 }
 
 std::terminate_handler PreviousTerminate = nullptr;
@@ -189,7 +185,6 @@ std::terminate_handler PreviousTerminate = nullptr;
   End(line.Append("an unknown exception"));
 }
 
-// A message the toolkit gave during the start.
 struct THeldMessage {
   QtMsgType Type;
   std::string File, Function, Category;
@@ -197,7 +192,7 @@ struct THeldMessage {
   QString Text;
 };
 
-std::mutex HeldLock; // guards Held, and Armed's changes for the messages
+std::mutex HeldLock; // over Held, and over Armed for the messages
 std::vector<THeldMessage> Held;
 QtMessageHandler Previous = nullptr;
 
@@ -205,31 +200,32 @@ std::u16string_view Utf16(const QString& text) {
   return {reinterpret_cast<const char16_t*>(text.constData()), static_cast<size_t>(text.size())};
 }
 
-// Why the toolkit gave up: what its platform layer said before the fatal message (which
-// plugin was missing or failed) and any error on the way, then the fatal message with its
-// list of plugins; or, plainly, a display that could not be opened.
+// Why the toolkit gave up: a display that could not be opened; or what its platform layer
+// said before the fatal message (which plugin was missing or failed) and any error on the
+// way, then the fatal message with its list of plugins.
 [[noreturn]] void ReportFatal(const QString& fatal) {
-  TStartupLine line, display;
-  line.Append("ordalune: could not start: ");
+  TStartupLine line;
   for (const THeldMessage& m : Held) {
-    const bool platform = m.Category.rfind("qt.qpa", 0) == 0;
-    if (platform && m.Text.startsWith(QLatin1String("could not connect to display"))) {
-      const char* name = std::getenv("DISPLAY");
-      display.Append("ordalune: no display could be opened (DISPLAY");
-      End(name != nullptr && *name != '\0' ? display.Append("=").Append(name).Append(")")
-                                           : display.Append(" is not set)"));
+    if (m.Category.rfind("qt.qpa", 0) == 0 &&
+        m.Text.startsWith(QLatin1String("could not connect to display"))) {
+      const char* display = std::getenv("DISPLAY");
+      line.Append("ordalune: no display could be opened (DISPLAY");
+      End(display != nullptr && *display != '\0' ? line.Append("=").Append(display).Append(")")
+                                                 : line.Append(" is not set)"));
     }
-    if (platform || m.Type == QtCriticalMsg)
-      line.AppendOneLine(Utf16(m.Text)).Append("; ");
   }
+  line.Append("ordalune: could not start: ");
+  for (const THeldMessage& m : Held)
+    if (m.Category.rfind("qt.qpa", 0) == 0 || m.Type == QtCriticalMsg)
+      line.AppendOneLine(Utf16(m.Text)).Append("; ");
   End(line.AppendOneLine(Utf16(fatal)));
 }
 
 // Every message of the toolkit passes here. A broken display connection ends the program
 // with a line of its own: the X plugin would warn and call exit() from inside its event
-// processing, under the window's feet. Until the first paint, the messages are held back:
-// if the start fails, they give way to one line of ours. So does a thread the toolkit cannot
-// start: its event reader or its bus connection would wait for that thread for ever.
+// processing, under the window's feet. During the start the messages are held back, to give
+// way to one line of ours if the start fails; so does a thread the toolkit cannot start: its
+// event reader or its bus connection would wait for that thread for ever.
 void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   TStartupLine line;
   if (text.startsWith(QLatin1String("The X11 connection broke")))
@@ -254,18 +250,6 @@ void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString&
   }
 }
 
-// A session bus is known when its address is set or the D-Bus library's own place for it,
-// $XDG_RUNTIME_DIR/bus, is a socket of this user.
-bool SessionBusKnown() {
-  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  struct stat bus {};
-  return (address != nullptr && *address != '\0') ||
-         (runtime != nullptr && *runtime != '\0' &&
-          stat((std::string(runtime) + "/bus").c_str(), &bus) == 0 && S_ISSOCK(bus.st_mode) &&
-          bus.st_uid == getuid());
-}
-
 bool BusAddressSet = false;
 
 } // namespace
@@ -276,15 +260,14 @@ void Arm(unsigned seconds) {
   if (!GuardOn())
     return;
   const int held = memfd_create("ordalune-start", MFD_CLOEXEC);
-  const int line = held < 0 ? -1 : fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
-  if (line >= 0 && dup2(held, STDERR_FILENO) >= 0) {
-    LineFd = line;
-    HeldFd = held;
-  } else {
-    for (const int fd : {held, line})
-      if (fd >= 0)
-        close(fd);
-  }
+  const int given = held < 0 ? -1 : fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+  Holding = given >= 0 && dup2(held, STDERR_FILENO) >= 0;
+  if (Holding)
+    LineFd = given;
+  else if (given >= 0)
+    close(given);
+  if (held >= 0)
+    close(held);
   [[maybe_unused]] static const int exitWatched = std::atexit(OnExit);
   PreviousTerminate = std::set_terminate(OnUncaught);
   stack_t stack{};
@@ -308,34 +291,41 @@ void PutOffWatchdog() {
 }
 
 void Disarm() {
-  std::unique_lock lock(HeldLock);
+  const std::lock_guard lock(HeldLock);
   if (Armed.exchange(false)) {
     DisarmWatchdog();
     for (size_t i = 0; i < std::size(Crashes); ++i)
       sigaction(Crashes[i].Signal, &PreviousCrash[i], nullptr);
     std::set_terminate(PreviousTerminate);
-    if (HeldFd >= 0) { // standard error itself again, after what it held
+    if (Holding) {
       WriteHeld();
       dup2(LineFd, STDERR_FILENO);
       close(LineFd);
-      close(HeldFd);
       LineFd = STDERR_FILENO;
-      HeldFd = -1;
+      Holding = false;
     }
     for (const THeldMessage& m : Held)
       Previous(m.Type, {m.File.c_str(), m.Line, m.Function.c_str(), m.Category.c_str()}, m.Text);
     Held.clear();
   }
   // The programs the game starts (the browser) get the environment the game was given.
-  if (std::exchange(BusAddressSet, false))
+  if (BusAddressSet)
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  BusAddressSet = false;
 }
 
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv) {
-  // With no session bus to be found, the D-Bus library launches one of its own when the
-  // accessibility bridge first asks for it: seconds of waiting, files written into HOME and
-  // a bus left running after the game. The toolkit is given an address that refuses at once.
-  BusAddressSet = !SessionBusKnown();
+  // With no session bus to be found (no address, and no socket of this user's at the D-Bus
+  // library's own place for it), that library launches one of its own when the accessibility
+  // bridge first asks: seconds of waiting, files written into HOME and a bus left running
+  // after the game. The toolkit is given an address that refuses at once instead.
+  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  struct stat bus {};
+  BusAddressSet = (address == nullptr || *address == '\0') &&
+                  (runtime == nullptr || *runtime == '\0' ||
+                   stat((std::string(runtime) + "/bus").c_str(), &bus) != 0 ||
+                   !S_ISSOCK(bus.st_mode) || bus.st_uid != getuid());
   if (BusAddressSet)
     setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/no-session-bus", 1);
   return std::make_unique<QApplication>(argc, argv);

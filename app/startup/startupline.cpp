@@ -13,40 +13,34 @@ bool IsSpace(char32_t c) {
          c == 0x3000;
 }
 
-// One character of a text, as UTF-8.
-struct TCharacter {
-  char Bytes[4] = {};
-  size_t Length = 0;
-  bool Space = false;
-};
-
-// The character of UTF-16 text at text[at], at moved past it; half a pair is U+FFFD.
-TCharacter NextOf(std::u16string_view text, size_t& at) {
+// The character of UTF-16 text at text[at] as UTF-8 in bytes, at moved past it: its length,
+// or 0 for white space. Half a pair is U+FFFD.
+size_t NextOf(std::u16string_view text, size_t& at, char* bytes) {
   char32_t c = text[at++];
   if (c >= 0xD800 && c <= 0xDBFF && at < text.size() && text[at] >= 0xDC00 && text[at] <= 0xDFFF)
     c = 0x10000 + ((c - 0xD800) << 10) + (text[at++] - 0xDC00);
   else if (c >= 0xD800 && c <= 0xDFFF)
     c = 0xFFFD;
+  if (IsSpace(c))
+    return 0;
   static constexpr unsigned char Lead[] = {0, 0, 0xC0, 0xE0, 0xF0};
-  TCharacter out{{}, c < 0x80 ? 1u : c < 0x800 ? 2u : c < 0x10000 ? 3u : 4u, IsSpace(c)};
-  out.Bytes[0] = static_cast<char>(Lead[out.Length] | (c >> (6 * (out.Length - 1))));
-  for (size_t k = 1; k < out.Length; ++k)
-    out.Bytes[k] = static_cast<char>(0x80 | ((c >> (6 * (out.Length - 1 - k))) & 0x3F));
-  return out;
+  const size_t length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+  bytes[0] = static_cast<char>(Lead[length] | (c >> (6 * (length - 1))));
+  for (size_t k = 1; k < length; ++k)
+    bytes[k] = static_cast<char>(0x80 | ((c >> (6 * (length - 1 - k))) & 0x3F));
+  return length;
 }
 
-// The character of UTF-8 text at text[at], its bytes as they stand; only ASCII white space
-// is taken for a space (a byte of "à" is no space).
-TCharacter NextOf(std::string_view text, size_t& at) {
+// The same for UTF-8 text, its bytes as they stand: only ASCII white space is taken for a
+// space (a byte of "à" is no space).
+size_t NextOf(std::string_view text, size_t& at, char* bytes) {
   const auto lead = static_cast<unsigned char>(text[at]);
-  TCharacter out;
-  out.Space = (lead >= 0x09 && lead <= 0x0D) || lead == ' ';
   const size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  size_t n = 0;
   do
-    out.Bytes[out.Length++] = text[at++];
-  while (out.Length < length && at < text.size() &&
-         (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
-  return out;
+    bytes[n++] = text[at++];
+  while (n < length && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
+  return (lead >= 0x09 && lead <= 0x0D) || lead == ' ' ? 0 : n;
 }
 
 } // namespace
@@ -67,9 +61,10 @@ TStartupLine& TStartupLine::Append(std::string_view text) {
 
 template <class TText> TStartupLine& TStartupLine::AppendWords(TText text) {
   bool space = false, any = false;
+  char bytes[4];
   for (size_t at = 0; at < text.size();) {
-    const TCharacter c = NextOf(text, at);
-    if (c.Space) {
+    const size_t length = NextOf(text, at, bytes);
+    if (length == 0) {
       space = any;
       continue;
     }
@@ -77,20 +72,14 @@ template <class TText> TStartupLine& TStartupLine::AppendWords(TText text) {
       Put(' ');
     space = false;
     any = true;
-    Cut = Cut || Size + c.Length > Room; // no half of a character
-    for (size_t k = 0; k < c.Length; ++k)
-      Put(c.Bytes[k]);
+    Cut = Cut || Size + length > Room; // no half of a character
+    for (size_t k = 0; k < length; ++k)
+      Put(bytes[k]);
   }
   return *this;
 }
-
-TStartupLine& TStartupLine::AppendOneLine(std::u16string_view text) {
-  return AppendWords(text);
-}
-
-TStartupLine& TStartupLine::AppendOneLine(std::string_view text) {
-  return AppendWords(text);
-}
+template TStartupLine& TStartupLine::AppendWords(std::u16string_view);
+template TStartupLine& TStartupLine::AppendWords(std::string_view);
 
 TStartupLine& TStartupLine::AppendNumber(unsigned long number) {
   if (number >= 10)

@@ -14,8 +14,8 @@ public:
   TStartupLine& Append(std::string_view text);
   // UTF-16 text (a QString's) as UTF-8, or UTF-8 text (a library's) byte for byte, on one
   // line: runs of white space become one space, and none is kept at the ends.
-  TStartupLine& AppendOneLine(std::u16string_view text);
-  TStartupLine& AppendOneLine(std::string_view text);
+  TStartupLine& AppendOneLine(std::u16string_view text) { return AppendWords(text); }
+  TStartupLine& AppendOneLine(std::string_view text) { return AppendWords(text); }
   TStartupLine& AppendNumber(unsigned long number);
 
   std::string_view Text() const { return {Buffer, Size}; }
