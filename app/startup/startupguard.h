@@ -14,8 +14,9 @@ constexpr unsigned ExitSeconds = 5;
 // From here until Disarm, standard error is held back, and a start that ends writes it out,
 // then one line (none of it allocates): "could not start:" and the cause, with status 1, for
 // an uncaught exception, the toolkit's fatal message or exit(), or `seconds` without a sign
-// of life; "the start-up crashed" and the signal for a crash, which the signal then ends.
-// ORDALUNE_STARTUP_GUARD=0 leaves it all out; a start under a debugger has no watchdog.
+// of life; "the start-up crashed" and the signal for a crash, which then ends the program as
+// it would have (a core dump where the system keeps one). ORDALUNE_STARTUP_GUARD=0 leaves it
+// all out, for a developer who debugs a start; a start under a debugger has no watchdog.
 void Arm(unsigned seconds);
 
 // The event loop runs: the watchdog's time starts afresh.
