@@ -6,36 +6,31 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
+#include <algorithm>
 
 TFirstPaintWatch::TFirstPaintWatch(QWidget* window, unsigned seconds)
-    : Window(window), Seconds(seconds) {
+    : Window(window), BeatsLeft(std::max(seconds, 1u)) {
   QCoreApplication::instance()->installEventFilter(this);
-  connect(&Heartbeat, &QTimer::timeout, this, &TFirstPaintWatch::Beat);
+  connect(&Heartbeat, &QTimer::timeout, this, [this] {
+    if (--BeatsLeft == 0)
+      Finish();
+    else
+      startup::PutOffWatchdog(); // the loop runs: no hang so far
+  });
   Heartbeat.start(1000);
 }
 
 bool TFirstPaintWatch::eventFilter(QObject* watched, QEvent* event) {
-  if (!Painted && event->type() == QEvent::Paint && watched->isWidgetType() &&
+  if (event->type() == QEvent::Paint && watched->isWidgetType() &&
       static_cast<QWidget*>(watched)->window() == Window) {
-    Painted = true;
+    QCoreApplication::instance()->removeEventFilter(this);
     // The paint and its flush to the screen are done before the loop runs again.
     QTimer::singleShot(0, this, &TFirstPaintWatch::Finish);
   }
   return false;
 }
 
-// The loop runs: no hang so far.
-void TFirstPaintWatch::Beat() {
-  if (++Beats >= Seconds)
-    Finish();
-  else
-    startup::PutOffWatchdog();
-}
-
 void TFirstPaintWatch::Finish() {
-  if (Done)
-    return;
-  Done = true;
   QCoreApplication::instance()->removeEventFilter(this);
   Heartbeat.stop();
   startup::Disarm();

@@ -1,48 +1,33 @@
 // The start's guard: whatever ends a start before its window, it ends with one line.
 #pragma once
 
-#include "startupline.h"
-
 #include <QApplication>
 #include <memory>
 
 namespace startup {
 
-// How long a start may go without a sign of life before it ends in a line: many times what
-// a start takes on a busy machine.
+// A start with no sign of life for this long ends (many times what a start takes on a busy
+// machine); so does an exit that takes this long once the event loop has returned.
 constexpr unsigned StartSeconds = 20;
-// How long the program may take to end once its event loop has returned.
 constexpr unsigned ExitSeconds = 5;
 
-// From here until Disarm, a start ends in one line on standard error, after what the
-// libraries wrote there (held back until then, so that a start that goes well shows it in
-// one piece):
-// - an exception that nobody catches (memory that cannot be had) gives "could not start:"
-//   and its cause, and status 1; so does the toolkit's fatal message, or its exit();
-// - a start with no sign of life for `seconds` gives "could not start: no window after N
-//   seconds", and status 1;
-// - a crash (SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL, SIGTRAP) gives "the start-up crashed"
-//   and its signal, then ends by that signal, so that a core dump is kept where the system
-//   keeps one.
-// Once armed, none of them allocates. ORDALUNE_STARTUP_GUARD=0 leaves all of it out, for a
-// developer who debugs a start; a start under a debugger has no watchdog.
+// From here until Disarm, standard error is held back, and a start that ends writes it out,
+// then one line (none of it allocates): "could not start:" and the cause, with status 1, for
+// an uncaught exception, the toolkit's fatal message or exit(), or `seconds` without a sign
+// of life; "the start-up crashed" and the signal for a crash, which then ends the program as
+// it would have (a core dump where the system keeps one). ORDALUNE_STARTUP_GUARD=0 leaves it
+// all out, for a developer who debugs a start; a start under a debugger has no watchdog.
 void Arm(unsigned seconds);
 
-// The start goes on as it should (its event loop runs): the watchdog's limit starts afresh.
+// The event loop runs: the watchdog's time starts afresh.
 void PutOffWatchdog();
 
-// The window has painted, or the event loop has returned: every end is left to its usual
-// course, and the held standard error and toolkit messages go out.
+// The window has painted, or the event loop has returned: every end takes its usual course,
+// and the held standard error and toolkit messages go out.
 void Disarm();
 
-// Writes the held standard error, then the line, and ends the program with status 1,
-// without exit handlers (half made, the toolkit's objects must not be destroyed). Of several
-// ends at once (threads, signals) only the first writes its line.
-[[noreturn]] void End(const TStartupLine& line);
-
-// The application object, made with the session bus's address set where none can be found:
-// the D-Bus library would otherwise launch a bus of its own at the first lookup. argc must
-// outlive the object.
+// The application object, with the session bus's address set where none can be found: the
+// D-Bus library would launch a bus of its own at the first lookup. argc must outlive it.
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv);
 
 // From Arm until the object goes (last in main, before the static destructors), an exit
