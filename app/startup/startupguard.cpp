@@ -9,10 +9,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <exception>
 #include <fcntl.h>
 #include <mutex>
 #include <new>
+#include <pthread.h>
 #include <string>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -343,3 +345,57 @@ TExitWatchdog::~TExitWatchdog() {
 }
 
 } // namespace startup
+
+// Every thread made while the guard is armed gets a signal stack of its own, as the main
+// thread has one: a library that recurses without end when memory fails (GLib's logging
+// does) overflows its thread's stack, and the crash handler needs a stack to say so. The
+// program's own definition comes before the C library's for every library it loads.
+namespace {
+
+struct TThreadStart {
+  void* (*Start)(void*);
+  void* Argument;
+};
+
+struct TSignalStack {
+  static constexpr size_t Size = 64 * 1024;
+  void* Memory = mmap(nullptr, Size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  TSignalStack() {
+    if (Memory == MAP_FAILED)
+      return; // memory short: the thread goes on as it would have without
+    stack_t stack{};
+    stack.ss_sp = Memory;
+    stack.ss_size = Size;
+    sigaltstack(&stack, nullptr);
+  }
+  ~TSignalStack() {
+    if (Memory == MAP_FAILED)
+      return;
+    stack_t off{};
+    off.ss_flags = SS_DISABLE;
+    sigaltstack(&off, nullptr);
+    munmap(Memory, Size);
+  }
+};
+
+void* WithSignalStack(void* start) {
+  const TThreadStart given = *static_cast<TThreadStart*>(start);
+  delete static_cast<TThreadStart*>(start);
+  thread_local const TSignalStack stack; // given back however the thread ends
+  return given.Start(given.Argument);
+}
+
+} // namespace
+
+extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes,
+                              void* (*start)(void*), void* argument) {
+  using TCreate = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+  static const auto create = reinterpret_cast<TCreate>(dlsym(RTLD_NEXT, "pthread_create"));
+  auto* const given = startup::Armed ? new (std::nothrow) TThreadStart{start, argument} : nullptr;
+  if (given == nullptr)
+    return create(thread, attributes, start, argument);
+  const int made = create(thread, attributes, WithSignalStack, given);
+  if (made != 0)
+    delete given;
+  return made;
+}

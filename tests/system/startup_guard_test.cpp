@@ -229,6 +229,15 @@ TEST_F(StartupGuard, AStackOverflowFindsAStackForItsLine) {
       },
       testing::KilledBySignal(SIGSEGV),
       "^ordalune: the start-up crashed: signal SIGSEGV \\(segmentation fault\\)\n$");
+  // On a thread made during the start too, as a library's thread that recurses without end
+  // when memory fails: each such thread has a signal stack of its own.
+  EXPECT_EXIT(
+      {
+        startup::Arm(60);
+        std::thread([] { std::_Exit(Deeper(0)); }).join();
+      },
+      testing::KilledBySignal(SIGSEGV),
+      "^ordalune: the start-up crashed: signal SIGSEGV \\(segmentation fault\\)\n$");
 }
 
 // Each end of a start, armed with the switch on and off: on, what the libraries wrote goes
