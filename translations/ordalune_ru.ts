@@ -21,7 +21,7 @@
     <message>
         <source>Show</source>
         <extracomment>A button&apos;s label, at most 88 px of the window font: after a failed check it writes the solution into the board.</extracomment>
-        <translation>Решение</translation>
+        <translation>Ответ</translation>
     </message>
     <message>
         <source>Ordalune</source>
