@@ -260,27 +260,36 @@ TEST(SearchLatinSquare, AStopEndsEveryThreadWithinOneAttempt) {
   }
 }
 
-// The game's words, until the thread that is to fail has drawn a few hundred of them.
+// The game's words, until the thread that is to fail has drawn a few hundred of them. The
+// other threads draw only once it has failed, so that none of them can end the search first
+// (the calling thread helps, and may find the grid before a worker has drawn at all).
 class TFailingWords {
 public:
   struct TFailure {
     std::thread::id Caller;
     bool OnCaller = false; // the thread that fails: the calling one, or any other
+    std::atomic<bool> Failed{false};
   };
 
   TFailingWords() = default;
-  explicit TFailingWords(const TFailure* failure) : Failure(failure) { Words.Seed(192); }
+  explicit TFailingWords(TFailure* failure) : Failure(failure) { Words.Seed(192); }
 
   uint32_t Next() {
-    if (Failure && (std::this_thread::get_id() == Failure->Caller) == Failure->OnCaller &&
-        ++Drawn > 300)
-      throw std::runtime_error("no more words");
+    if (Failure && (std::this_thread::get_id() == Failure->Caller) == Failure->OnCaller) {
+      if (++Drawn > 300) {
+        Failure->Failed = true;
+        throw std::runtime_error("no more words");
+      }
+    } else if (Failure) {
+      while (!Failure->Failed)
+        std::this_thread::yield();
+    }
     return Words.Next();
   }
   void Jump(const xoshiro_jump::TJump& jump) { Words.Jump(jump); }
 
 private:
-  const TFailure* Failure = nullptr;
+  TFailure* Failure = nullptr;
   TXoshiro128 Words;
   uint64_t Drawn = 0;
 };
@@ -290,7 +299,7 @@ private:
 TEST(SearchLatinSquare, AThreadsExceptionEndsTheSearchAndReachesTheCaller) {
   for (const bool onCaller : {false, true}) {
     SCOPED_TRACE(onCaller ? "the calling thread fails" : "a worker fails");
-    const TFailingWords::TFailure failure{std::this_thread::get_id(), onCaller};
+    TFailingWords::TFailure failure{std::this_thread::get_id(), onCaller};
     TRandom<TFailingWords> random{TFailingWords(&failure)};
     TGrid grid{};
     EXPECT_THROW(SearchLatinSquare(6, grid, random, TGridWorkers::Of(4, 1000), {}),
