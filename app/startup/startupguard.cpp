@@ -349,7 +349,10 @@ TExitWatchdog::~TExitWatchdog() {
 // Every thread made while the guard is armed gets a signal stack of its own, as the main
 // thread has one: a library that recurses without end when memory fails (GLib's logging
 // does) overflows its thread's stack, and the crash handler needs a stack to say so. The
-// program's own definition comes before the C library's for every library it loads.
+// program's own definition comes before the C library's for every library it loads. Under
+// AddressSanitizer or ThreadSanitizer, whose runtime gives each thread a signal stack of
+// its own and takes it back itself, the threads are left as they are.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 namespace {
 
 struct TThreadStart {
@@ -399,3 +402,4 @@ extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attribute
     delete given;
   return made;
 }
+#endif
